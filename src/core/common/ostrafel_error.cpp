@@ -1,0 +1,7 @@
+#include "ostrafel_error.h"
+
+OstrafelError::OstrafelError(long number, QString source, QString description)
+    : std::runtime_error(description.toStdString()), m_number(number),
+      m_source(std::move(source)), m_description(std::move(description))
+{
+}
