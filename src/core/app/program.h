@@ -37,4 +37,6 @@ struct Program {
     quint16 selectCounter = 0; // SelectCounter
     // The composed connection string, shown in Label3(1) after a data-source connect.
     QString composedConnectionString;
+    // The application under which window positions are saved (executable base name).
+    QString applicationKey = QStringLiteral("ostrafel");
 };

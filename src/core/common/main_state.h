@@ -40,7 +40,10 @@ struct EditorState {
     int left = 0;
     int top = 0;
     int width = 0;
-    int height = 0;
+    int height = 0; // 0: the editor keeps its own height (the pickers)
+    // Bumped at every placement over a cell: the view then gives the editor the focus
+    // and selects its whole text.
+    int placed = 0;
 };
 
 // A text box of the settings area.
@@ -58,6 +61,20 @@ inline const QStringList kInputTypes = {QStringLiteral("Checkbox"), QStringLiter
                                         QStringLiteral("Textarea"), QStringLiteral("Radio"),
                                         QStringLiteral("File"),     QStringLiteral("Password"),
                                         QStringLiteral("View")};
+
+[[nodiscard]] inline BoxState lockedBox()
+{
+    BoxState box;
+    box.locked = true;
+    return box;
+}
+
+[[nodiscard]] inline EditorState pickerOf(const QStringList& items)
+{
+    EditorState editor;
+    editor.items = items;
+    return editor;
+}
 
 struct MainState {
     // Frame "Select Database": Label3(1), the connection text.
@@ -85,17 +102,17 @@ struct MainState {
 
     // Tab "Advance"
     ListState List2;
-    int detailKind = 0;
+    int detailKind = 0; // the detail grid's layout (DetailKind in fields/field_cells.h)
     BoxState Txtsize;
-    BoxState txtchrsize;
-    BoxState txtmaxlength;
+    BoxState txtchrsize = lockedBox(); // locked until a List2 item is chosen
+    BoxState txtmaxlength = lockedBox();
     QString label2Caption = QStringLiteral("MaxLength :"); // Label2(2)
     bool check2 = false;                                   // "Check Filed Not Null"
     int option3 = 0;                                       // 0 "DataBase", 1 "User Defend"
     bool optionSourceFocused = false;
 
     // In-place editors
-    EditorState CboBox;   // type picker over MSHFGrid1
+    EditorState CboBox = pickerOf(kInputTypes); // type picker over MSHFGrid1
     EditorState Cbocon;   // check picker over MSHFGrid1
     EditorState Text3;    // label box over MSHFGrid1
     EditorState Text1;    // text box over MSHFGrid2

@@ -1,6 +1,8 @@
 // cMysql: the program's one adapter over MariaDB Connector/C. Every listing and
 // query comes back as a ResultRecordset (named text columns, trimmed values, NULL as
 // the empty text). One client connection and one held result; main thread only.
+// Texts travel as UTF-8 over a utf8mb4 connection; the defined size of a text
+// column is in characters (the client reports bytes), as the column was declared.
 #pragma once
 
 #include "db/field_info.h"
@@ -35,6 +37,16 @@ public:
     [[nodiscard]] unsigned last_errno() const;
     [[nodiscard]] QString last_error() const;
     void free_result();
+
+    // Seconds allowed for the connect (and the server's greeting), each read and each
+    // write; used from the next connect on. 10 s each unless set.
+    void setTimeouts(unsigned connectSeconds, unsigned readSeconds, unsigned writeSeconds);
+    // Whether the last connect succeeded.
+    [[nodiscard]] bool connected() const;
+    // list_fields with each column's MySQL type mapped to the ADO type code and
+    // defined size an ODBC provider reports for it; std::nullopt as list_fields.
+    [[nodiscard]] std::optional<FieldList> listFieldsAdo(const QString& table,
+                                                         const QString& pattern);
 
     struct Impl;
 

@@ -50,6 +50,16 @@ public:
 
     [[nodiscard]] CMysql& mysql();
 
+    // The fields of "select * from " + tableExpr on the data-access connection,
+    // whatever the session kind (some commands of the design read it directly and
+    // fail with ADO's "closed" error in a direct session). Name checked first.
+    [[nodiscard]] FieldList dataSourceFields(const QString& tableExpr);
+    // The data-access connection itself, for statements other than field lists.
+    [[nodiscard]] OdbcConnection& dataSource();
+
+    // Seconds a data-source statement may run; set before each open.
+    static constexpr int commandTimeoutSeconds = 60;
+
 private:
     std::unique_ptr<OdbcConnection> m_odbc;
     std::unique_ptr<CMysql> m_mysql;

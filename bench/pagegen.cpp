@@ -1,0 +1,201 @@
+// Page generation time against the number of fields (10 ... 4,096), in the tracked
+// form and in the naive whole-text form, and, when the private MariaDB is up, the
+// time to read a 1,000-field table's field list, which generation must stay under.
+// Templates: the shipped ones from OSTRAFEL_TEMPLATES_DIR (or ./templates), else a
+// small built-in set of the same shape.
+#include "common/main_state.h"
+#include "common/user_interface.h"
+#include "db/c_mysql.h"
+#include "pagegen/generate_page.h"
+#include "templates/template_loaders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+TemplateStore builtInTemplates()
+{
+    TemplateStore t;
+    t.vQUERY = s("sqlText");
+    t.vRECORDSET = s("recordSet");
+    t.vRESULT = s("rowData");
+    t.vINDEXROW = s("rowIndex");
+    t.variableTable = {{s("vQUERY"), t.vQUERY}, {s("vENCTYPEMULTIPART"), s(" enctype=\"x\"")}};
+    t.tableHead = s("<table>\r\n");
+    t.formRow = s("<tr>\r\n<th>{headtable}</th>\r\n<td>{fieldtable}</td>\r\n</tr>\r\n");
+    t.tableFoot = s("</table>\r\n");
+    t.viewBody = s("<table><tr>{TABLEDETAILVIEWHEAD}</tr><tr>{TABLEDETAILVIEWDATA}</tr></table>");
+    t.viewHeadCell = s("<th>{headtable}</th>");
+    t.viewDataCell = s("<td>{fieldtable}</td>");
+    t.checkChoices = {{s("เฉพาะตัวเลข"), s("oninput=\"digits(this)\" title=\"เฉพาะตัวเลข\""),
+                       s("function digits(b) {}")}};
+    t.formCheckAttribute = s("onsubmit=\"return check(this)\"");
+    t.formCheckScript = s("function check(f) {\r\n{checkdetail}return true;\r\n}\r\n");
+    t.fieldCheckLine = s("    if (empty(f, \"{fieldcheck}\")) return false;\r\n");
+    t.pageSkeleton = s("<?php\r\n{declaration}\r\n{sql}\r\n{query}\r\n?>\r\n<form{vformjava}>"
+                       "{tableform}\r\n{tablehead}{tabledetailform}{tablefoot}</form>\r\n"
+                       "<script>{bodyjavascript}</script>\r\n");
+    t.insertStatement = s("$sqlText = \"INSERT INTO {table_name} ({field_name}) VALUES "
+                          "({field_value})\";");
+    t.updateStatement = s("$sqlText = \"UPDATE {table_name} SET {field} WHERE {updatewhere}\";");
+    t.selectStatement = s("$sqlText = \"SELECT {selectfield} FROM {selectfrom}\";");
+    t.inputTag = s("<input type=\"{vinputtype}\" name=\"{vinputname}\" "
+                   "value=\"{vinputvalue}\"{size}{maxlength}{vjavas}>");
+    t.textareaTag = s("<textarea name=\"{vtextareaname}\">{vtextareavalue}</textarea>");
+    t.selectTag = s("<select name=\"{vselectname}\">{voption}</select>");
+    t.optionTag = s("<option value=\"{voptionvalue}\">{voptionlable}</option>");
+    t.queryCall = s("$recordSet = mysqli_query($dbConn, $sqlText);");
+    t.fetchCall = s("$rowData = mysqli_fetch_assoc($recordSet);");
+    t.resultRef = s("htmlspecialchars((string)($rowData[{vnamefiled}] ?? \"\"))");
+    t.commTable = {{s("QUERY"), t.queryCall}, {s("FETCH"), t.fetchCall}};
+    return t;
+}
+
+std::optional<TemplateStore> shippedTemplates()
+{
+    QString dir = qEnvironmentVariable("OSTRAFEL_TEMPLATES_DIR", s("templates"));
+    if (!QFileInfo::exists(dir + s("/variablephp.tphp")))
+        return std::nullopt;
+    dir += QLatin1Char('/');
+    TemplateStore t;
+    RecordingUserInterface ui;
+    try {
+        LoadVariableTable(t, dir + s("variablephp.tphp"));
+        loadNamedVariables(t, dir + s("variablephp.tphp"));
+        LoadTableLayout(t, dir + s("table.tphp"));
+        (void)LoadCheckLibrary(t, dir + s("javas.tjs"));
+        LoadPageSkeleton(t, dir + s("_insert.php"));
+        loadUtilityFragments(t, dir + s("utility.tphp"));
+        LoadStatements(t, dir + s("query.tphp"));
+        LoadInputTags(t, dir + s("input.tphp"));
+        LoadUtilityTable(t, dir + s("utility.tphp"));
+        LoadCommTable(t, NamedTable(5), ui, dir + s("commMYSQL.tphp"));
+    } catch (...) {
+        return std::nullopt;
+    }
+    return t;
+}
+
+const TemplateStore& benchTemplates()
+{
+    static const TemplateStore store = shippedTemplates().value_or(builtInTemplates());
+    return store;
+}
+
+// A table of n fields cycling through the input types a real form mixes.
+struct Table {
+    CellGrid fieldTable{2, 4};
+    CellGrid settings{2, 10};
+    QStringList names;
+};
+
+Table table(int n)
+{
+    Table t;
+    t.fieldTable.setRows(n + 1);
+    t.settings.setRows(n + 1);
+    const QString check = benchTemplates().checkChoices.empty()
+                              ? QString()
+                              : benchTemplates().checkChoices.front().label;
+    for (int i = 0; i < n; ++i) {
+        const QString name = s("field_%1").arg(i);
+        QString type = kInputTypes[i % kInputTypes.size()];
+        if (type == s("File") && i > 10)
+            type = s("Text"); // one upload per page, as real forms have
+        t.names << name;
+        t.fieldTable.setText(i + 1, 1, type);
+        t.fieldTable.setText(i + 1, 2, type == s("Text") ? check : QString());
+        t.fieldTable.setText(i + 1, 3, s("ช่อง %1").arg(i));
+        QStringList cells = {QLatin1Char(' ') + type + QLatin1Char(' ') + name,
+                             s("1"), {}, {}, {}, s("0"), s("1"), {}, s("50"), s("20")};
+        if (type == s("Radio") || type == s("Select")) {
+            cells[1] = s("3");
+            cells[3] = s("หนึ่ง,สอง,สาม,");
+            cells[4] = s("1,2,3,");
+            cells[5] = s("1");
+        } else if (type == s("View")) {
+            cells[3] = name;
+        } else if (i % 17 == 3) {
+            cells[1] = s("3"); // leaves its placeholder to the next field
+        }
+        for (int c = 0; c < cells.size(); ++c)
+            t.settings.setText(i, c, cells[c]);
+    }
+    return t;
+}
+
+void generate(benchmark::State& state, FormRowsMode mode)
+{
+    const Table t = table(static_cast<int>(state.range(0)));
+    const NamedTable connection(5);
+    const NamedTable condition = {{s("updatewhere"), s(" id = '1'")}};
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        quint16 counter = 0;
+        const PageInputs in{benchTemplates(), t.fieldTable, t.settings, t.names,
+                            s("wide"), PageKind::Insert, CommandPhp::Direct,
+                            SessionKind::DirectMySql, s("images"), connection, condition,
+                            counter, mode};
+        const PageResult r = generatePage(in);
+        bytes = r.page.size();
+        benchmark::DoNotOptimize(r.page.constData());
+    }
+    state.counters["page_chars"] = static_cast<double>(bytes);
+    state.counters["us_per_field"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert,
+        benchmark::Counter::kIs1000);
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_GeneratePage(benchmark::State& state) { generate(state, FormRowsMode::Tracked); }
+void BM_GeneratePageNaive(benchmark::State& state) { generate(state, FormRowsMode::Naive); }
+
+BENCHMARK(BM_GeneratePage)
+    ->Arg(10)->Arg(100)->Arg(1000)->Arg(4096)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_GeneratePageNaive)
+    ->Arg(10)->Arg(100)->Arg(1000)->Arg(4096)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+
+// Reading the field list of a 1,000-column table over the direct client, as a table
+// click and the create-code button do.
+void BM_ReadFieldList1000(benchmark::State& state)
+{
+    const QString host = qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_HOST");
+    if (host.isEmpty()) {
+        state.SkipWithError("private MariaDB not running (source scripts/services)");
+        return;
+    }
+    const QString hostPort = host + QLatin1Char(':') + qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_PORT");
+    CMysql mysql;
+    mysql.connect(hostPort, qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_USER"),
+                  qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_PASSWORD"));
+    try {
+        mysql.select_db(qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_DATABASE"));
+        QString columns;
+        for (int i = 0; i < 1000; ++i)
+            columns += s("%1field_%2 INT").arg(i ? s(", ") : QString()).arg(i);
+        (void)mysql.query(s("DROP TABLE IF EXISTS bench_wide_1000"));
+        (void)mysql.query(s("CREATE TABLE bench_wide_1000 (") + columns + s(")"));
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    for (auto _ : state) {
+        const auto fields = mysql.list_fields(s("bench_wide_1000"), s("%"));
+        benchmark::DoNotOptimize(fields);
+    }
+    (void)mysql.query(s("DROP TABLE bench_wide_1000"));
+}
+BENCHMARK(BM_ReadFieldList1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,22 @@
+// The field pass: one field's share of the page (form row with its input, view
+// cells, statement parts, declaration, checks, record query, upload texts), added
+// to PageParts. No trap of its own: a failure ends the page run.
+#pragma once
+
+#include "common/cell_grid.h"
+#include "common/named_table.h"
+#include "db/quote_identifier.h"
+#include "pagegen/page_parts.h"
+#include "pagegen/render_input.h"
+
+#include <QString>
+
+struct FieldPassContext {
+    RenderContext render;
+    const CellGrid& fieldTable; // MSHFGrid1: row i + 1 belongs to field i
+    const CellGrid& settings;   // MSHFG1: row i belongs to field i
+    QString currentTable;
+    CommandPhp commandPhp; // the "Command PHP" choice: escaping and the ODBC fetch
+};
+
+void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QString& name);

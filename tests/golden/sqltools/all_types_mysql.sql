@@ -1,0 +1,9 @@
+ DROP TABLE IF EXISTS `alltypes`; 
+CREATE TABLE `alltypes` (
+ `ID` int,  `t_tiny` tinyint,  `t_tiny_u` tinyint unsigned,  `t_small` smallint,  `t_int_u` int unsigned,  `t_big` bigint,  `t_big_u` bigint unsigned,  `t_float` float,  `t_double` double,  `t_money` decimal(19,4),  `t_dec` decimal(10,2),  `t_dec_unknown` decimal(8,2),  `t_char` varchar(10) NOT NULL default '',  `t_wvarchar` varchar(50) NOT NULL default '',  `t_text` text,  `t_long` longtext,  `t_date` date,  `t_time` time,  `t_datetime` datetime,  `t_olddate` datetime,  `t_bit` tinyint(1),  `t_binary` binary(8),  `t_varbinary` varbinary(16),  `t_blob` blob,  `t_guid` char(38), 
+PRIMARY KEY (`ID`)
+) ENGINE=MyISAM;
+
+
+$sql = "update AllTypes set ID = '$id', t_tiny = '$t_tiny', t_tiny_u = '$t_tiny_u', t_small = '$t_small', t_int_u = '$t_int_u', t_big = '$t_big', t_big_u = '$t_big_u', t_float = '$t_float', t_double = '$t_double', t_money = '$t_money', t_dec = '$t_dec', t_dec_unknown = '$t_dec_unknown', t_char = '$t_char', t_wvarchar = '$t_wvarchar', t_text = '$t_text', t_long = '$t_long', t_date = '$t_date', t_time = '$t_time', t_datetime = '$t_datetime', t_olddate = '$t_olddate', t_bit = '$t_bit', t_binary = '$t_binary', t_varbinary = '$t_varbinary', t_blob = '$t_blob', t_guid = '$t_guid'  where ID='$id' and t_text='$t_text'";
+
