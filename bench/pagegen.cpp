@@ -17,10 +17,11 @@
 
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
 
-TemplateStore builtInTemplates()
-{
+TemplateStore builtInTemplates() {
     TemplateStore t;
     t.vQUERY = s("sqlText");
     t.vRECORDSET = s("recordSet");
@@ -57,8 +58,7 @@ TemplateStore builtInTemplates()
     return t;
 }
 
-std::optional<TemplateStore> shippedTemplates()
-{
+std::optional<TemplateStore> shippedTemplates() {
     QString dir = qEnvironmentVariable("OSTRAFEL_TEMPLATES_DIR", s("templates"));
     if (!QFileInfo::exists(dir + s("/variablephp.tphp")))
         return std::nullopt;
@@ -82,8 +82,7 @@ std::optional<TemplateStore> shippedTemplates()
     return t;
 }
 
-const TemplateStore& benchTemplates()
-{
+const TemplateStore& benchTemplates() {
     static const TemplateStore store = shippedTemplates().value_or(builtInTemplates());
     return store;
 }
@@ -95,8 +94,7 @@ struct Table {
     QStringList names;
 };
 
-Table table(int n)
-{
+Table table(int n) {
     Table t;
     t.fieldTable.setRows(n + 1);
     t.settings.setRows(n + 1);
@@ -113,7 +111,15 @@ Table table(int n)
         t.fieldTable.setText(i + 1, 2, type == s("Text") ? check : QString());
         t.fieldTable.setText(i + 1, 3, s("ช่อง %1").arg(i));
         QStringList cells = {QLatin1Char(' ') + type + QLatin1Char(' ') + name,
-                             s("1"), {}, {}, {}, s("0"), s("1"), {}, s("50"), s("20")};
+                             s("1"),
+                             {},
+                             {},
+                             {},
+                             s("0"),
+                             s("1"),
+                             {},
+                             s("50"),
+                             s("20")};
         if (type == s("Radio") || type == s("Select")) {
             cells[1] = s("3");
             cells[3] = s("หนึ่ง,สอง,สาม,");
@@ -130,18 +136,26 @@ Table table(int n)
     return t;
 }
 
-void generate(benchmark::State& state, FormRowsMode mode)
-{
+void generate(benchmark::State& state, FormRowsMode mode) {
     const Table t = table(static_cast<int>(state.range(0)));
     const NamedTable connection(5);
     const NamedTable condition = {{s("updatewhere"), s(" id = '1'")}};
     qsizetype bytes = 0;
     for (auto _ : state) {
         quint16 counter = 0;
-        const PageInputs in{benchTemplates(), t.fieldTable, t.settings, t.names,
-                            s("wide"), PageKind::Insert, CommandPhp::Direct,
-                            SessionKind::DirectMySql, s("images"), connection, condition,
-                            counter, mode};
+        const PageInputs in{benchTemplates(),
+                            t.fieldTable,
+                            t.settings,
+                            t.names,
+                            s("wide"),
+                            PageKind::Insert,
+                            CommandPhp::Direct,
+                            SessionKind::DirectMySql,
+                            s("images"),
+                            connection,
+                            condition,
+                            counter,
+                            mode};
         const PageResult r = generatePage(in);
         bytes = r.page.size();
         benchmark::DoNotOptimize(r.page.constData());
@@ -154,26 +168,38 @@ void generate(benchmark::State& state, FormRowsMode mode)
     state.SetComplexityN(state.range(0));
 }
 
-void BM_GeneratePage(benchmark::State& state) { generate(state, FormRowsMode::Tracked); }
-void BM_GeneratePageNaive(benchmark::State& state) { generate(state, FormRowsMode::Naive); }
+void BM_GeneratePage(benchmark::State& state) {
+    generate(state, FormRowsMode::Tracked);
+}
+void BM_GeneratePageNaive(benchmark::State& state) {
+    generate(state, FormRowsMode::Naive);
+}
 
 BENCHMARK(BM_GeneratePage)
-    ->Arg(10)->Arg(100)->Arg(1000)->Arg(4096)
-    ->Unit(benchmark::kMillisecond)->Complexity();
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(BM_GeneratePageNaive)
-    ->Arg(10)->Arg(100)->Arg(1000)->Arg(4096)
-    ->Unit(benchmark::kMillisecond)->Complexity();
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 // Reading the field list of a 1,000-column table over the direct client, as a table
 // click and the create-code button do.
-void BM_ReadFieldList1000(benchmark::State& state)
-{
+void BM_ReadFieldList1000(benchmark::State& state) {
     const QString host = qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_HOST");
     if (host.isEmpty()) {
         state.SkipWithError("private MariaDB not running (source scripts/services)");
         return;
     }
-    const QString hostPort = host + QLatin1Char(':') + qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_PORT");
+    const QString hostPort =
+        host + QLatin1Char(':') + qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_PORT");
     CMysql mysql;
     mysql.connect(hostPort, qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_USER"),
                   qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_PASSWORD"));

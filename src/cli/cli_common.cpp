@@ -12,12 +12,14 @@
 
 namespace {
 
-QString dataFolder() {
+QString dataFolder()
+{
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/ostrafel");
 }
 
-void writeLine(FILE* stream, const QString& text) {
+void writeLine(FILE* stream, const QString& text)
+{
     const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
     std::fflush(stream);
@@ -25,7 +27,8 @@ void writeLine(FILE* stream, const QString& text) {
 
 } // namespace
 
-QString connOptionsHelp() {
+QString connOptionsHelp()
+{
     return QStringLiteral(
         "CONN, the connection (opened with the connection dialog's own steps):\n"
         "  --dsn NAME                 an ODBC data source (see the command dsns)\n"
@@ -37,7 +40,8 @@ QString connOptionsHelp() {
         "                             to 127.0.0.1.");
 }
 
-QString takeOption(QStringList& args, const QString& name) {
+QString takeOption(QStringList& args, const QString& name)
+{
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == name) {
             if (i + 1 >= args.size())
@@ -55,11 +59,13 @@ QString takeOption(QStringList& args, const QString& name) {
     return {};
 }
 
-bool takeFlag(QStringList& args, const QString& name) {
+bool takeFlag(QStringList& args, const QString& name)
+{
     return args.removeAll(name) > 0;
 }
 
-ConnOptions takeConnOptions(QStringList& args) {
+ConnOptions takeConnOptions(QStringList& args)
+{
     for (const QString& a : args) {
         if (a.startsWith(QLatin1String("--password")) || a.startsWith(QLatin1String("--pwd")) ||
             a.startsWith(QLatin1String("-p")))
@@ -83,27 +89,32 @@ ConnOptions takeConnOptions(QStringList& args) {
     return conn;
 }
 
-void expectNoMoreArguments(const QStringList& args) {
+void expectNoMoreArguments(const QStringList& args)
+{
     if (!args.isEmpty())
         throw CliUsageError(QStringLiteral("unexpected argument: ") + args.first());
 }
 
-void printLine(const QString& text) {
+void printLine(const QString& text)
+{
     writeLine(stdout, text);
 }
-void printError(const QString& text) {
+void printError(const QString& text)
+{
     writeLine(stderr, text);
 }
 
 MessageAnswer CliUserInterface::showMessage(const QString& text, const QString& title, MessageIcon,
-                                            MessageButtons buttons) {
+                                            MessageButtons buttons)
+{
     printError(title.isEmpty() ? text : title + QStringLiteral(": ") + text);
     return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
 CliSession::CliSession(CliContext& context, TemplateUse use)
     : program(ui, QCoreApplication::applicationDirPath(), dataFolder()),
-      m_startDirectory(context.startDirectory) {
+      m_startDirectory(context.startDirectory)
+{
     QString folder;
     if (!context.templatesOption.isEmpty()) {
         folder = QDir(m_startDirectory).absoluteFilePath(context.templatesOption);
@@ -128,7 +139,8 @@ CliSession::CliSession(CliContext& context, TemplateUse use)
     m_templatesLoaded = true;
 }
 
-void CliSession::connect(const ConnOptions& conn) {
+void CliSession::connect(const ConnOptions& conn)
+{
     ConnectionDialogState dialog;
     openConnectionDialog(dialog);
     if (!conn.dsn.isEmpty()) {
@@ -146,6 +158,7 @@ void CliSession::connect(const ConnOptions& conn) {
     afterConnectionDialog(state);
 }
 
-QString CliSession::pathFromStart(const QString& path) const {
+QString CliSession::pathFromStart(const QString& path) const
+{
     return QDir(m_startDirectory).absoluteFilePath(path);
 }

@@ -17,7 +17,9 @@
 class CliUsageError : public std::runtime_error {
 public:
     explicit CliUsageError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
     [[nodiscard]] const QString& message() const { return m_message; }
 
 private:

@@ -5,14 +5,16 @@
 
 namespace {
 
-int runDsns(CliContext& context) {
+int runDsns(CliContext& context)
+{
     expectNoMoreArguments(context.args);
     for (const QString& name : listDataSourceNames())
         printLine(name);
     return 0;
 }
 
-int runTables(CliContext& context) {
+int runTables(CliContext& context)
+{
     const ConnOptions conn = takeConnOptions(context.args);
     expectNoMoreArguments(context.args);
     CliSession session(context, TemplateUse::IfPresent);
@@ -22,7 +24,8 @@ int runTables(CliContext& context) {
     return 0;
 }
 
-int runFields(CliContext& context) {
+int runFields(CliContext& context)
+{
     const ConnOptions conn = takeConnOptions(context.args);
     const QString table = takeOption(context.args, QStringLiteral("--table"));
     const bool ado = takeFlag(context.args, QStringLiteral("--ado-types"));

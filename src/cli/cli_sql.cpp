@@ -15,7 +15,8 @@ struct TableChoice {
     QStringList keys;
 };
 
-TableChoice takeTableChoice(QStringList& args) {
+TableChoice takeTableChoice(QStringList& args)
+{
     TableChoice c;
     // An empty --keys means no key field at all, so presence is told apart from value.
     for (const QString& a : args)
@@ -31,7 +32,8 @@ TableChoice takeTableChoice(QStringList& args) {
 }
 
 // The table click, then the field-list checks, as a user makes them in the window.
-void pickTable(CliSession& session, const TableChoice& choice) {
+void pickTable(CliSession& session, const TableChoice& choice)
+{
     MainState& state = session.state;
     state.lstTables.selected = static_cast<int>(state.lstTables.items.indexOf(choice.table));
     if (state.lstTables.selected < 0)
@@ -50,7 +52,8 @@ void pickTable(CliSession& session, const TableChoice& choice) {
 }
 
 // Runs cmd(index) and writes the OutputPane as it stands, CR LF line ends and all.
-int runCommand(CliSession& session, int index) {
+int runCommand(CliSession& session, int index)
+{
     session.state.outputPane.clear();
     cmd_Click(session.program, session.state, index);
     if (session.state.outputPane.isEmpty())
@@ -61,7 +64,8 @@ int runCommand(CliSession& session, int index) {
     return 0;
 }
 
-int runScript(CliContext& context) {
+int runScript(CliContext& context)
+{
     QStringList& args = context.args;
     const ConnOptions conn = takeConnOptions(args);
     const TableChoice choice = takeTableChoice(args);
@@ -85,7 +89,8 @@ int runScript(CliContext& context) {
     return runCommand(session, 14);
 }
 
-int runPage(CliContext& context, int index) {
+int runPage(CliContext& context, int index)
+{
     QStringList& args = context.args;
     const ConnOptions conn = takeConnOptions(args);
     const TableChoice choice = takeTableChoice(args);
@@ -96,10 +101,12 @@ int runPage(CliContext& context, int index) {
     return runCommand(session, index);
 }
 
-int runDeletePage(CliContext& context) {
+int runDeletePage(CliContext& context)
+{
     return runPage(context, 3);
 }
-int runUpdatePage(CliContext& context) {
+int runUpdatePage(CliContext& context)
+{
     return runPage(context, 8);
 }
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-QString usage() {
+QString usage()
+{
     QString text = QStringLiteral("Usage: ostrafel-cli [--templates DIR] COMMAND [ARGUMENTS]\n"
                                   "       ostrafel-cli COMMAND --help\n\n"
                                   "Commands:\n");
@@ -31,7 +32,8 @@ QString usage() {
     return text;
 }
 
-const CliCommand* findCommand(const QString& name) {
+const CliCommand* findCommand(const QString& name)
+{
     static const std::vector<CliCommand> commands = cliCommands();
     for (const CliCommand& c : commands)
         if (c.name == name)
@@ -41,7 +43,8 @@ const CliCommand* findCommand(const QString& name) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QCoreApplication app(argc, argv);
     CliContext context;
     context.startDirectory = QDir::currentPath();

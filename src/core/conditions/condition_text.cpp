@@ -11,7 +11,8 @@ QString conditionValuePart(const QString& field, CommandPhp choice)
 void addComparison(QString& text, int& building, const QString& field, CommandPhp choice)
 {
     if (building == 0) {
-        text += QLatin1Char(' ') + field + QStringLiteral(" = ") + conditionValuePart(field, choice);
+        text +=
+            QLatin1Char(' ') + field + QStringLiteral(" = ") + conditionValuePart(field, choice);
         building = 1;
         return;
     }

@@ -10,7 +10,8 @@ namespace {
 
 // Storage sizes ADO reports as DefinedSize for the fixed-length types (the size of
 // the OLE DB type); every other type reports its column size.
-constexpr long long fixedSizeOf(int adoType) {
+constexpr long long fixedSizeOf(int adoType)
+{
     switch (adoType) {
     case AdoType::TinyInt:
     case AdoType::UnsignedTinyInt:
@@ -74,7 +75,8 @@ constexpr std::array<OdbcTypeRow, 25> kOdbcTypes{{
     {SQL_TIMESTAMP, AdoType::DBTimeStamp, AdoType::DBTimeStamp},
 }};
 
-FieldInfo makeField(const QString& name, int adoType, long long columnSize) {
+FieldInfo makeField(const QString& name, int adoType, long long columnSize)
+{
     const long long fixed = fixedSizeOf(adoType);
     return FieldInfo{name, adoType, fixed != 0 ? fixed : columnSize};
 }
@@ -82,7 +84,8 @@ FieldInfo makeField(const QString& name, int adoType, long long columnSize) {
 } // namespace
 
 FieldInfo adoFieldFromOdbc(const QString& name, int sqlType, unsigned long long columnSize,
-                           bool isUnsigned) {
+                           bool isUnsigned)
+{
     int ado = AdoType::Variant;
     if (sqlType == SQL_GUID)
         ado = AdoType::Guid;
@@ -97,7 +100,8 @@ FieldInfo adoFieldFromOdbc(const QString& name, int sqlType, unsigned long long 
 
 FieldInfo adoFieldFromMysql(const QString& name, int mysqlType, unsigned flags,
                             unsigned long long length, unsigned decimals, bool binaryCharset,
-                            unsigned maxBytesPerChar) {
+                            unsigned maxBytesPerChar)
+{
     const bool isUnsigned = (flags & UNSIGNED_FLAG) != 0;
     const long long chars = static_cast<long long>(
         binaryCharset || maxBytesPerChar == 0 ? length : length / maxBytesPerChar);

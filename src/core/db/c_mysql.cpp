@@ -11,7 +11,8 @@ namespace {
 constexpr unsigned kBinaryCharset = 63;
 
 // The adapter's text rule: trimmed of leading and trailing spaces, null as empty.
-QString fromClient(const char* bytes, unsigned long length) {
+QString fromClient(const char* bytes, unsigned long length)
+{
     if (bytes == nullptr)
         return {};
     QString text = QString::fromUtf8(bytes, static_cast<qsizetype>(length));
@@ -23,11 +24,13 @@ QString fromClient(const char* bytes, unsigned long length) {
     return text.mid(begin, end - begin);
 }
 
-QString fromClient(const char* text) {
+QString fromClient(const char* text)
+{
     return text ? fromClient(text, qstrlen(text)) : QString();
 }
 
-unsigned maxBytesPerChar(unsigned charsetnr) {
+unsigned maxBytesPerChar(unsigned charsetnr)
+{
     if (charsetnr == kBinaryCharset)
         return 1;
     const MARIADB_CHARSET_INFO* info = mariadb_get_charset_by_nr(charsetnr);
@@ -36,7 +39,8 @@ unsigned maxBytesPerChar(unsigned charsetnr) {
 
 // The length a column was declared with: the client counts text columns in bytes
 // of the result character set, ADO in characters.
-long long declaredLength(const MYSQL_FIELD& field) {
+long long declaredLength(const MYSQL_FIELD& field)
+{
     return static_cast<long long>(field.length / maxBytesPerChar(field.charsetnr));
 }
 
@@ -47,7 +51,8 @@ struct Endpoint {
 
 // "host" or "host:port". A port means TCP; "localhost" would make the library use
 // the socket and ignore the port, so it becomes the loopback address.
-Endpoint parseEndpoint(const QString& text) {
+Endpoint parseEndpoint(const QString& text)
+{
     QString host = text.trimmed();
     unsigned port = 0;
     const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
@@ -74,18 +79,21 @@ struct CMysql::Impl {
     unsigned readTimeout = 10;
     unsigned writeTimeout = 10;
 
-    void hold(MYSQL_RES* result) {
+    void hold(MYSQL_RES* result)
+    {
         if (held != nullptr && held != result)
             mysql_free_result(held);
         held = result;
     }
 
-    [[nodiscard]] OstrafelError error(const char* source) const {
+    [[nodiscard]] OstrafelError error(const char* source) const
+    {
         return OstrafelError(static_cast<long>(mysql_errno(conn)), QString::fromLatin1(source),
                              fromClient(mysql_error(conn)));
     }
 
-    ResultRecordset build(MYSQL_RES* result) {
+    ResultRecordset build(MYSQL_RES* result)
+    {
         hold(result);
         ResultRecordset rs;
         const unsigned count = mysql_num_fields(result);
@@ -109,27 +117,32 @@ struct CMysql::Impl {
     }
 };
 
-CMysql::CMysql() : m_impl(std::make_unique<Impl>()) {
+CMysql::CMysql() : m_impl(std::make_unique<Impl>())
+{
     m_impl->conn = mysql_init(nullptr);
 }
 
-CMysql::~CMysql() {
+CMysql::~CMysql()
+{
     m_impl->hold(nullptr);
     if (m_impl->conn != nullptr)
         mysql_close(m_impl->conn);
 }
 
-void CMysql::setTimeouts(unsigned connectSeconds, unsigned readSeconds, unsigned writeSeconds) {
+void CMysql::setTimeouts(unsigned connectSeconds, unsigned readSeconds, unsigned writeSeconds)
+{
     m_impl->connectTimeout = connectSeconds;
     m_impl->readTimeout = readSeconds;
     m_impl->writeTimeout = writeSeconds;
 }
 
-bool CMysql::connected() const {
+bool CMysql::connected() const
+{
     return m_impl->connected;
 }
 
-void CMysql::connect(const QString& host, const QString& user, const QString& password) {
+void CMysql::connect(const QString& host, const QString& user, const QString& password)
+{
     // Each connect starts from a fresh client object; the previous one is closed.
     m_impl->hold(nullptr);
     if (m_impl->conn != nullptr)
@@ -159,7 +172,8 @@ void CMysql::connect(const QString& host, const QString& user, const QString& pa
                            nullptr, 0) != nullptr;
 }
 
-void CMysql::select_db(const QString& name) {
+void CMysql::select_db(const QString& name)
+{
     // After a failed connect the connect's own error is the one worth showing
     // ("Access denied ...", "Can't connect ..."), not a later "server has gone away".
     if (!m_impl->connected && mysql_errno(m_impl->conn) != 0)
@@ -168,7 +182,8 @@ void CMysql::select_db(const QString& name) {
         throw m_impl->error("cMysql::select_db");
 }
 
-QStringList CMysql::list_dbs(const QString& pattern) {
+QStringList CMysql::list_dbs(const QString& pattern)
+{
     QStringList names;
     if (!m_impl->connected)
         return names;
@@ -185,7 +200,8 @@ QStringList CMysql::list_dbs(const QString& pattern) {
     return names;
 }
 
-std::optional<ResultRecordset> CMysql::list_tables(const QString& pattern) {
+std::optional<ResultRecordset> CMysql::list_tables(const QString& pattern)
+{
     if (!m_impl->connected)
         return std::nullopt;
     MYSQL_RES* result = mysql_list_tables(m_impl->conn, pattern.toUtf8().constData());
@@ -194,7 +210,8 @@ std::optional<ResultRecordset> CMysql::list_tables(const QString& pattern) {
     return m_impl->build(result);
 }
 
-std::optional<ResultRecordset> CMysql::list_fields(const QString& table, const QString& pattern) {
+std::optional<ResultRecordset> CMysql::list_fields(const QString& table, const QString& pattern)
+{
     if (!m_impl->connected)
         return std::nullopt;
     MYSQL_RES* result =
@@ -204,7 +221,8 @@ std::optional<ResultRecordset> CMysql::list_fields(const QString& table, const Q
     return m_impl->build(result);
 }
 
-std::optional<FieldList> CMysql::listFieldsAdo(const QString& table, const QString& pattern) {
+std::optional<FieldList> CMysql::listFieldsAdo(const QString& table, const QString& pattern)
+{
     if (!m_impl->connected)
         return std::nullopt;
     MYSQL_RES* result =
@@ -225,7 +243,8 @@ std::optional<FieldList> CMysql::listFieldsAdo(const QString& table, const QStri
     return fields;
 }
 
-std::optional<ResultRecordset> CMysql::query(const QString& statement) {
+std::optional<ResultRecordset> CMysql::query(const QString& statement)
+{
     if (!m_impl->connected && mysql_errno(m_impl->conn) != 0)
         throw m_impl->error("cMysql::query");
     const QByteArray bytes = statement.toUtf8();
@@ -242,14 +261,17 @@ std::optional<ResultRecordset> CMysql::query(const QString& statement) {
     return m_impl->build(result);
 }
 
-unsigned CMysql::last_errno() const {
+unsigned CMysql::last_errno() const
+{
     return m_impl->conn != nullptr ? mysql_errno(m_impl->conn) : CR_OUT_OF_MEMORY;
 }
 
-QString CMysql::last_error() const {
+QString CMysql::last_error() const
+{
     return m_impl->conn != nullptr ? fromClient(mysql_error(m_impl->conn)) : QString();
 }
 
-void CMysql::free_result() {
+void CMysql::free_result()
+{
     m_impl->hold(nullptr);
 }

@@ -7,11 +7,13 @@
 
 namespace {
 
-void tell(Program& program, const QString& text) {
+void tell(Program& program, const QString& text)
+{
     program.ui.showMessage(text, kConnectionCheckTitle, MessageIcon::Question, MessageButtons::Ok);
 }
 
-void setConnectionVariables(Program& program, const QString& hostname) {
+void setConnectionVariables(Program& program, const QString& hostname)
+{
     const ConnectionSettings& s = program.connectionSettings;
     program.connectionVariables = NamedTable(5);
     program.connectionVariables[0] = {QStringLiteral("hostname"), hostname};
@@ -22,7 +24,8 @@ void setConnectionVariables(Program& program, const QString& hostname) {
 
 // Each step in the order of the dialog's design; what is done before a failure
 // stays done.
-void connectSteps(Program& program, MainState& state, ConnectionDialogState& dialog) {
+void connectSteps(Program& program, MainState& state, ConnectionDialogState& dialog)
+{
     const QString dsn = dialog.dsnText;
     if (!dsn.isEmpty()) {
         // Only a listed data source is opened: a typed name could carry further
@@ -92,12 +95,14 @@ void connectSteps(Program& program, MainState& state, ConnectionDialogState& dia
 
 } // namespace
 
-void openConnectionDialog(ConnectionDialogState& dialog) {
+void openConnectionDialog(ConnectionDialogState& dialog)
+{
     dialog = ConnectionDialogState{};
     dialog.dsnItems = listDataSourceNames();
 }
 
-void chooseMySqlServer(ConnectionDialogState& dialog) {
+void chooseMySqlServer(ConnectionDialogState& dialog)
+{
     dialog.mysqlChosen = true;
     dialog.dsnText.clear();
     dialog.txtConnect[1] = QStringLiteral("localhost");
@@ -107,7 +112,8 @@ void chooseMySqlServer(ConnectionDialogState& dialog) {
     dialog.command1Visible = true;
 }
 
-void listDatabases(ConnectionDialogState& dialog) {
+void listDatabases(ConnectionDialogState& dialog)
+{
     dialog.pickerItems.clear();
     CMysql client;
     client.connect(dialog.txtConnect[1], dialog.txtConnect[3], dialog.txtConnect[4]);
@@ -117,13 +123,15 @@ void listDatabases(ConnectionDialogState& dialog) {
     dialog.pickerVisible = true;
 }
 
-void pickDatabase(ConnectionDialogState& dialog, int index) {
+void pickDatabase(ConnectionDialogState& dialog, int index)
+{
     if (index >= 0 && index < dialog.pickerItems.size())
         dialog.txtConnect[2] = dialog.pickerItems[index];
     dialog.pickerVisible = false;
 }
 
-void connectDatabase(Program& program, MainState& state, ConnectionDialogState& dialog) {
+void connectDatabase(Program& program, MainState& state, ConnectionDialogState& dialog)
+{
     if (!program.reporter.trapErrors) {
         connectSteps(program, state, dialog);
         return;

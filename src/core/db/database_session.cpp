@@ -9,20 +9,25 @@
 #include <errmsg.h>
 
 DatabaseSession::DatabaseSession()
-    : m_odbc(std::make_unique<OdbcConnection>()), m_mysql(std::make_unique<CMysql>()) {}
+    : m_odbc(std::make_unique<OdbcConnection>()), m_mysql(std::make_unique<CMysql>())
+{
+}
 
 DatabaseSession::~DatabaseSession() = default;
 
-SessionKind DatabaseSession::kind() const {
+SessionKind DatabaseSession::kind() const
+{
     return m_odbc->connectionString().isEmpty() ? SessionKind::DirectMySql
                                                 : SessionKind::DataSource;
 }
 
-QString DatabaseSession::connectionString() const {
+QString DatabaseSession::connectionString() const
+{
     return m_odbc->connectionString();
 }
 
-void DatabaseSession::openDataSource(const QString& composedConnectionString) {
+void DatabaseSession::openDataSource(const QString& composedConnectionString)
+{
     if (m_odbc->isOpen())
         m_odbc->close();
     m_odbc->commandTimeout = commandTimeoutSeconds;
@@ -30,16 +35,19 @@ void DatabaseSession::openDataSource(const QString& composedConnectionString) {
     m_odbc->open();
 }
 
-void DatabaseSession::closeDataSource() {
+void DatabaseSession::closeDataSource()
+{
     m_odbc->close();
     m_odbc->setConnectionString(QString());
 }
 
-bool DatabaseSession::dataSourceOpen() const {
+bool DatabaseSession::dataSourceOpen() const
+{
     return m_odbc->isOpen();
 }
 
-QStringList DatabaseSession::dataSourceTables() {
+QStringList DatabaseSession::dataSourceTables()
+{
     QStringList names;
     for (const SchemaTable& t : m_odbc->tables())
         if (t.type == QLatin1String("TABLE"))
@@ -47,7 +55,8 @@ QStringList DatabaseSession::dataSourceTables() {
     return names;
 }
 
-FieldList DatabaseSession::dataSourceFields(const QString& tableExpr) {
+FieldList DatabaseSession::dataSourceFields(const QString& tableExpr)
+{
     ensureSafeName(tableExpr, QStringLiteral("Ostrafel"));
     // Only the field collection is wanted: one row is plenty.
     auto rs = m_odbc->execute(QStringLiteral("select * from ") + tableExpr, 1);
@@ -56,7 +65,8 @@ FieldList DatabaseSession::dataSourceFields(const QString& tableExpr) {
     return fields;
 }
 
-FieldList DatabaseSession::tableFields(const QString& tableExpr, FieldTypes types) {
+FieldList DatabaseSession::tableFields(const QString& tableExpr, FieldTypes types)
+{
     if (kind() == SessionKind::DataSource)
         return dataSourceFields(tableExpr);
 
@@ -78,15 +88,18 @@ FieldList DatabaseSession::tableFields(const QString& tableExpr, FieldTypes type
     return std::move(*fields);
 }
 
-CMysql& DatabaseSession::mysql() {
+CMysql& DatabaseSession::mysql()
+{
     return *m_mysql;
 }
 
-OdbcConnection& DatabaseSession::dataSource() {
+OdbcConnection& DatabaseSession::dataSource()
+{
     return *m_odbc;
 }
 
-QStringList listDataSourceNames() {
+QStringList listDataSourceNames()
+{
     QStringList names;
     OdbcHandle env;
     try {

@@ -26,7 +26,8 @@ struct FieldInfo {
 
 using FieldList = std::vector<FieldInfo>;
 
-[[nodiscard]] inline QStringList fieldNames(const FieldList& fields) {
+[[nodiscard]] inline QStringList fieldNames(const FieldList& fields)
+{
     QStringList names;
     names.reserve(static_cast<qsizetype>(fields.size()));
     for (const FieldInfo& f : fields)
@@ -40,7 +41,8 @@ struct ResultRecordset {
     FieldList columns; // each with type BStr and the reported column length
     std::vector<QStringList> rows;
 
-    [[nodiscard]] int columnIndex(const QString& name) const {
+    [[nodiscard]] int columnIndex(const QString& name) const
+    {
         for (size_t i = 0; i < columns.size(); ++i)
             if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
                 return static_cast<int>(i);

@@ -5,7 +5,8 @@
 
 namespace {
 
-OstrafelError adoStateError(long number) {
+OstrafelError adoStateError(long number)
+{
     return OstrafelError(
         number, QStringLiteral("ADODB.Connection"),
         number == OdbcConnection::ObjectOpen
@@ -14,7 +15,8 @@ OstrafelError adoStateError(long number) {
 }
 
 // Splits "key=value;key={va;lue};" into pairs; braces protect separators as in ODBC.
-std::vector<std::pair<QString, QString>> splitConnectionString(const QString& text) {
+std::vector<std::pair<QString, QString>> splitConnectionString(const QString& text)
+{
     std::vector<std::pair<QString, QString>> pairs;
     QString part;
     int depth = 0;
@@ -60,21 +62,25 @@ struct OdbcRecordset::Impl {
 
 OdbcConnection::OdbcConnection() : m_impl(std::make_unique<Impl>()) {}
 
-OdbcConnection::~OdbcConnection() {
+OdbcConnection::~OdbcConnection()
+{
     close();
 }
 
-bool OdbcConnection::isOpen() const {
+bool OdbcConnection::isOpen() const
+{
     return static_cast<bool>(m_impl->dbc);
 }
 
-void OdbcConnection::setConnectionString(const QString& text) {
+void OdbcConnection::setConnectionString(const QString& text)
+{
     if (isOpen())
         throw adoStateError(ObjectOpen);
     m_connectionString = text;
 }
 
-QString OdbcConnection::driverConnectionString(const QString& adoConnectionString) {
+QString OdbcConnection::driverConnectionString(const QString& adoConnectionString)
+{
     QString result;
     for (const auto& [key, value] : splitConnectionString(adoConnectionString)) {
         if (key.compare(QLatin1String("PROVIDER"), Qt::CaseInsensitive) == 0)
@@ -84,7 +90,8 @@ QString OdbcConnection::driverConnectionString(const QString& adoConnectionStrin
     return result;
 }
 
-void OdbcConnection::open() {
+void OdbcConnection::open()
+{
     if (isOpen())
         throw adoStateError(ObjectOpen);
     if (!m_impl->env) {
@@ -106,25 +113,27 @@ void OdbcConnection::open() {
     if (!SQL_SUCCEEDED(rc)) {
         OstrafelError error = odbcError(SQL_HANDLE_DBC, dbc.get(), QStringLiteral("Open"));
         // Not connected: free without the disconnect reset() would try.
-        SQLFreeHandle(SQL_HANDLE_DBC, dbc.get());
-        dbc = OdbcHandle();
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc.release());
         throw error;
     }
     m_impl->dbc = std::move(dbc);
     m_impl->liveToken = std::make_shared<int>(0);
 }
 
-void OdbcConnection::close() {
+void OdbcConnection::close()
+{
     m_impl->liveToken.reset();
     m_impl->dbc.reset();
 }
 
-void OdbcConnection::requireOpen() const {
+void OdbcConnection::requireOpen() const
+{
     if (!isOpen())
         throw adoStateError(ObjectClosed);
 }
 
-QString OdbcConnection::currentCatalog() const {
+QString OdbcConnection::currentCatalog() const
+{
     requireOpen();
     char buffer[1024] = {};
     SQLINTEGER length = 0;
@@ -136,7 +145,8 @@ QString OdbcConnection::currentCatalog() const {
     return fromOdbcText(buffer, n).trimmed();
 }
 
-std::vector<SchemaTable> OdbcConnection::tables() const {
+std::vector<SchemaTable> OdbcConnection::tables() const
+{
     requireOpen();
     // Restricted to the connection's own database: without a catalog the MariaDB
     // driver lists every database the user may see, information_schema included.
@@ -158,8 +168,8 @@ std::vector<SchemaTable> OdbcConnection::tables() const {
     return result;
 }
 
-std::unique_ptr<OdbcRecordset> OdbcConnection::execute(const QString& statement,
-                                                       long maxRows) const {
+std::unique_ptr<OdbcRecordset> OdbcConnection::execute(const QString& statement, long maxRows) const
+{
     requireOpen();
     auto impl = std::make_unique<OdbcRecordset::Impl>();
     impl->stmt = OdbcHandle::allocate(SQL_HANDLE_STMT, &m_impl->dbc);
@@ -181,7 +191,8 @@ std::unique_ptr<OdbcRecordset> OdbcConnection::execute(const QString& statement,
     return std::make_unique<OdbcRecordset>(std::move(impl));
 }
 
-OdbcRecordset::OdbcRecordset(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {
+OdbcRecordset::OdbcRecordset(std::unique_ptr<Impl> impl) : m_impl(std::move(impl))
+{
     if (!m_impl->stmt)
         return;
     SQLHSTMT stmt = m_impl->stmt.get();
@@ -209,15 +220,18 @@ OdbcRecordset::OdbcRecordset(std::unique_ptr<Impl> impl) : m_impl(std::move(impl
     }
 }
 
-OdbcRecordset::~OdbcRecordset() {
+OdbcRecordset::~OdbcRecordset()
+{
     close();
 }
 
-bool OdbcRecordset::isOpen() const {
+bool OdbcRecordset::isOpen() const
+{
     return m_impl && m_impl->stmt;
 }
 
-void OdbcRecordset::close() {
+void OdbcRecordset::close()
+{
     if (!isOpen())
         return;
     if (m_impl->connectionToken.expired()) {
@@ -229,7 +243,8 @@ void OdbcRecordset::close() {
     m_impl->stmt.reset();
 }
 
-bool OdbcRecordset::next() {
+bool OdbcRecordset::next()
+{
     m_row.clear();
     m_nulls.clear();
     if (!isOpen() || m_fields.empty())
@@ -270,11 +285,13 @@ bool OdbcRecordset::next() {
     return true;
 }
 
-QString OdbcRecordset::value(int column) const {
+QString OdbcRecordset::value(int column) const
+{
     return column >= 0 && column < m_row.size() ? m_row[column] : QString();
 }
 
-bool OdbcRecordset::isNull(int column) const {
+bool OdbcRecordset::isNull(int column) const
+{
     return column < 0 || column >= static_cast<int>(m_nulls.size()) ||
            m_nulls[static_cast<size_t>(column)];
 }

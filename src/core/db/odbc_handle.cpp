@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-void OdbcHandle::reset() {
+void OdbcHandle::reset()
+{
     if (m_handle == nullptr)
         return;
     if (m_type == SQL_HANDLE_DBC)
@@ -11,7 +12,8 @@ void OdbcHandle::reset() {
     m_handle = nullptr;
 }
 
-OdbcHandle OdbcHandle::allocate(SQLSMALLINT type, const OdbcHandle* parent) {
+OdbcHandle OdbcHandle::allocate(SQLSMALLINT type, const OdbcHandle* parent)
+{
     SQLHANDLE handle = nullptr;
     const SQLHANDLE input = parent != nullptr ? parent->get() : SQL_NULL_HANDLE;
     const SQLRETURN rc = SQLAllocHandle(type, input, &handle);
@@ -25,7 +27,8 @@ OdbcHandle OdbcHandle::allocate(SQLSMALLINT type, const OdbcHandle* parent) {
     return OdbcHandle(type, handle);
 }
 
-OstrafelError odbcError(SQLSMALLINT type, SQLHANDLE handle, const QString& what) {
+OstrafelError odbcError(SQLSMALLINT type, SQLHANDLE handle, const QString& what)
+{
     long number = 0;
     QString state;
     QStringList messages;

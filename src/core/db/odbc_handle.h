@@ -20,8 +20,11 @@ public:
     OdbcHandle(const OdbcHandle&) = delete;
     OdbcHandle& operator=(const OdbcHandle&) = delete;
     OdbcHandle(OdbcHandle&& other) noexcept
-        : m_type(other.m_type), m_handle(std::exchange(other.m_handle, nullptr)) {}
-    OdbcHandle& operator=(OdbcHandle&& other) noexcept {
+        : m_type(other.m_type), m_handle(std::exchange(other.m_handle, nullptr))
+    {
+    }
+    OdbcHandle& operator=(OdbcHandle&& other) noexcept
+    {
         if (this != &other) {
             reset();
             m_type = other.m_type;
@@ -51,23 +54,27 @@ private:
 [[nodiscard]] OstrafelError odbcError(SQLSMALLINT type, SQLHANDLE handle, const QString& what);
 
 // Throws odbcError unless rc is SQL_SUCCESS or SQL_SUCCESS_WITH_INFO.
-inline void checkOdbc(SQLRETURN rc, const OdbcHandle& handle, const QString& what) {
+inline void checkOdbc(SQLRETURN rc, const OdbcHandle& handle, const QString& what)
+{
     if (!SQL_SUCCEEDED(rc))
         throw odbcError(handle.type(), handle.get(), what);
 }
 
 // A length reported by a call, clamped to the text part of a buffer of `capacity`
 // bytes (one is kept for the terminating NUL).
-[[nodiscard]] inline qsizetype clampLength(long long length, size_t capacity) {
+[[nodiscard]] inline qsizetype clampLength(long long length, size_t capacity)
+{
     const auto limit = static_cast<long long>(capacity) - 1;
     return static_cast<qsizetype>(length < 0 ? 0 : (length > limit ? limit : length));
 }
 
 // Texts cross the ANSI calls as UTF-8 (the MariaDB data sources are registered with
 // CHARSET=utf8mb4; the SQLite driver speaks UTF-8).
-[[nodiscard]] inline QByteArray toOdbcText(const QString& text) {
+[[nodiscard]] inline QByteArray toOdbcText(const QString& text)
+{
     return text.toUtf8();
 }
-[[nodiscard]] inline QString fromOdbcText(const char* bytes, qsizetype length) {
+[[nodiscard]] inline QString fromOdbcText(const char* bytes, qsizetype length)
+{
     return QString::fromUtf8(bytes, length);
 }

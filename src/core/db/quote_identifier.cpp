@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-QString QuoteIdentifier(const QString& name, CommandPhp choice) {
+QString QuoteIdentifier(const QString& name, CommandPhp choice)
+{
     QString before, after;
     switch (choice) {
     case CommandPhp::Direct:
@@ -23,7 +24,8 @@ QString QuoteIdentifier(const QString& name, CommandPhp choice) {
     return name;
 }
 
-void ensureSafeName(const QString& name, const QString& source) {
+void ensureSafeName(const QString& name, const QString& source)
+{
     QString inner = name;
     bool bracketed = false;
     if (name.size() >= 2) {

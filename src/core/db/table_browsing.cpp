@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kFieldRowHeight = 315; // twips
 
-void fillFieldList(MainState& state, const FieldList& fields) {
+void fillFieldList(MainState& state, const FieldList& fields)
+{
     state.MSHFG1.clearContents();
     state.MSHFGrid1.clearContents();
     headgrid(state);
@@ -24,7 +25,8 @@ void fillFieldList(MainState& state, const FieldList& fields) {
 
 } // namespace
 
-void lstTables_Click(Program& program, MainState& state) {
+void lstTables_Click(Program& program, MainState& state)
+{
     trap(program.reporter, QStringLiteral("frmMain"), QStringLiteral("lstTables_Click"), [&] {
         state.currentTable = state.lstTables.selectedText();
         if (program.session.kind() == SessionKind::DataSource) {
@@ -49,7 +51,8 @@ void lstTables_Click(Program& program, MainState& state) {
     });
 }
 
-void List1_Click(MainState& state) {
+void List1_Click(MainState& state)
+{
     state.keyFieldList.clear();
     state.keyCondition.clear();
     QStringList names, terms;
@@ -72,7 +75,8 @@ void List1_Click(MainState& state) {
     state.keyCondition = terms.join(QStringLiteral(" and "));
 }
 
-void StripeGrid(CellGrid& grid, int red, int green, int blue) {
+void StripeGrid(CellGrid& grid, int red, int green, int blue)
+{
     for (int row = 1; row < grid.rows(); ++row) {
         for (int col = 0; col < grid.cols(); ++col) {
             grid.setCurrentCell(row, col);

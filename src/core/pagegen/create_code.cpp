@@ -10,8 +10,7 @@ namespace {
 const QString kLabel = QStringLiteral("frmMain");
 const QString kRoutine = QStringLiteral("cmd_Click");
 
-void genScript(Program& program, MainState& state)
-{
+void genScript(Program& program, MainState& state) {
     UserInterface& ui = program.ui;
     if (state.currentTable.isEmpty() || state.lstTables.selected < 0) {
         ui.showMessage(kNoTableMessage, kNoTableTitle, MessageIcon::None, MessageButtons::Ok);
@@ -51,8 +50,7 @@ void genScript(Program& program, MainState& state)
 
 } // namespace
 
-void createCode(Program& program, MainState& state)
-{
+void createCode(Program& program, MainState& state) {
     program.selectCounter = 0;
     state.Cbofiled.visible = false;
     // A missing or malformed page template ends the action with the pane unchanged.

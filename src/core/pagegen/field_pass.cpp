@@ -13,8 +13,7 @@ struct FieldSpec {
     QString itemCount, itemLabels, itemValues, optionSource, notNull, maxLength, charSize;
 };
 
-FieldSpec readSpec(const FieldPassContext& ctx, int i)
-{
+FieldSpec readSpec(const FieldPassContext& ctx, int i) {
     FieldSpec s;
     s.inputType = ctx.fieldTable.text(i + 1, FieldCol::InputType);
     s.checkName = ctx.fieldTable.text(i + 1, FieldCol::CheckName);
@@ -29,8 +28,7 @@ FieldSpec readSpec(const FieldPassContext& ctx, int i)
     return s;
 }
 
-QString radioGroup(const FieldPassContext& ctx, const FieldSpec& s, const QString& name)
-{
+QString radioGroup(const FieldPassContext& ctx, const FieldSpec& s, const QString& name) {
     const long long count = pagegen::wholeCount(s.itemCount);
     QString labels = s.itemLabels;
     QString values = s.itemValues;
@@ -44,8 +42,7 @@ QString radioGroup(const FieldPassContext& ctx, const FieldSpec& s, const QStrin
     return group;
 }
 
-QString recordQuery(const FieldPassContext& ctx)
-{
+QString recordQuery(const FieldPassContext& ctx) {
     const TemplateStore& t = ctx.render.templates;
     QString q = QString(t.selectStatement)
                     .replace(QStringLiteral("{selectfrom}"), ctx.currentTable + QLatin1Char(' '));
@@ -69,8 +66,7 @@ QString recordQuery(const FieldPassContext& ctx)
 
 } // namespace
 
-void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QString& name)
-{
+void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QString& name) {
     const TemplateStore& t = ctx.render.templates;
     const FieldSpec s = readSpec(ctx, i);
     const QString lower = name.toLower();
@@ -88,9 +84,9 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     if (s.inputType == QLatin1String("Select"))
         parts.formRows.replaceAll(FormRowsText::FieldTable, RenderSelect(ctx.render, name));
     else if (count == 1)
-        parts.formRows.replaceAll(FormRowsText::FieldTable,
-                                  RenderInput(ctx.render, name, s.inputType, s.checkName,
-                                              s.itemLabels, s.optionSource));
+        parts.formRows.replaceAll(
+            FormRowsText::FieldTable,
+            RenderInput(ctx.render, name, s.inputType, s.checkName, s.itemLabels, s.optionSource));
 
     // A limit that reads as 0 (a column without a size) would make an input nobody can
     // type into, so it writes no maxlength at all.
@@ -122,7 +118,10 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
         parts.checkLines += QString(t.fieldCheckLine).replace(QStringLiteral("{fieldcheck}"), name);
 
     if (s.inputType != QLatin1String("File")) {
-        parts.setList += name + QStringLiteral("='$") + lower + QStringLiteral("',");
+        // A view field only shows the stored value and posts nothing: updating it would
+        // overwrite the stored value with an empty text.
+        if (s.inputType != QLatin1String("View"))
+            parts.setList += name + QStringLiteral("='$") + lower + QStringLiteral("',");
         parts.valueList += QStringLiteral("'$") + lower + QStringLiteral("',");
         const QString request = QStringLiteral("$_POST[\"") + name + QStringLiteral("\"]");
         parts.declarations += QLatin1Char('$') + lower + QStringLiteral(" = ") +

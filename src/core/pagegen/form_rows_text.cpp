@@ -3,18 +3,15 @@
 #include <algorithm>
 
 namespace {
-const std::array<QString, 3> kPlaceholders = {QStringLiteral("{fieldtable}"),
-                                              QStringLiteral("{size}"),
-                                              QStringLiteral("{maxlength}")};
+const std::array<QString, 3> kPlaceholders = {
+    QStringLiteral("{fieldtable}"), QStringLiteral("{size}"), QStringLiteral("{maxlength}")};
 } // namespace
 
-QString FormRowsText::placeholderText(Placeholder placeholder)
-{
+QString FormRowsText::placeholderText(Placeholder placeholder) {
     return kPlaceholders[static_cast<size_t>(placeholder)];
 }
 
-void FormRowsText::changedFrom(qsizetype pos)
-{
+void FormRowsText::changedFrom(qsizetype pos) {
     // Text before pos is untouched, so an occurrence that was not there before can only
     // start within one placeholder length of pos (crossing into the changed part).
     for (size_t i = 0; i < kPlaceholders.size(); ++i) {
@@ -23,15 +20,13 @@ void FormRowsText::changedFrom(qsizetype pos)
     }
 }
 
-void FormRowsText::append(const QString& text)
-{
+void FormRowsText::append(const QString& text) {
     if (m_mode == FormRowsMode::Tracked)
         changedFrom(m_text.size());
     m_text += text;
 }
 
-void FormRowsText::replaceAll(Placeholder placeholder, const QString& with)
-{
+void FormRowsText::replaceAll(Placeholder placeholder, const QString& with) {
     const QString& p = kPlaceholders[static_cast<size_t>(placeholder)];
     if (m_mode == FormRowsMode::Naive) {
         m_text.replace(p, with);

@@ -2,25 +2,24 @@
 
 #include "pagegen/field_pass.h"
 #include "pagegen/page_parts.h"
+#include <QElapsedTimer>
+#include <cstdio>
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString crLfFor(QString text)
-{
+QString crLfFor(QString text) {
     return text.replace(QStringLiteral("vbCrLf"), kCrLf);
 }
 
-void cutFromLastComma(QString& list)
-{
+void cutFromLastComma(QString& list) {
     const qsizetype comma = list.lastIndexOf(QLatin1Char(','));
     if (comma >= 0)
         list.truncate(comma);
 }
 
-void finishLists(PageParts& parts)
-{
+void finishLists(PageParts& parts) {
     cutFromLastComma(parts.fieldList);
     if (!parts.valueList.trimmed().isEmpty())
         cutFromLastComma(parts.valueList);
@@ -28,8 +27,7 @@ void finishLists(PageParts& parts)
         parts.setList.chop(1);
 }
 
-QString statement(const PageInputs& in, const PageParts& parts)
-{
+QString statement(const PageInputs& in, const PageParts& parts) {
     const TemplateStore& t = in.templates;
     if (in.pageKind == PageKind::Update)
         return QString(t.updateStatement)
@@ -42,8 +40,7 @@ QString statement(const PageInputs& in, const PageParts& parts)
 }
 
 // The variable table, with vENCTYPEMULTIPART deciding both enctype placeholders.
-void substituteVariables(QString& p, const NamedTable& variables, bool hasFile)
-{
+void substituteVariables(QString& p, const NamedTable& variables, bool hasFile) {
     for (const NamedEntry& e : variables) {
         if (e.name.isEmpty())
             continue;
@@ -60,8 +57,7 @@ void substituteVariables(QString& p, const NamedTable& variables, bool hasFile)
 
 } // namespace
 
-PageResult generatePage(const PageInputs& in)
-{
+PageResult generatePage(const PageInputs& in) {
     const TemplateStore& t = in.templates;
     PageParts parts(in.formRowsMode);
     const SettingsLookup lookup(in.settings);
@@ -70,9 +66,11 @@ PageResult generatePage(const PageInputs& in)
                                in.settings,
                                in.currentTable,
                                in.commandPhp};
+    QElapsedTimer tm; tm.start();
     for (int i = 0; i < in.fieldNames.size(); ++i)
         fieldPass(ctx, parts, i, in.fieldNames[i]);
     finishLists(parts);
+    const qint64 tPass = tm.nsecsElapsed();
 
     QString p = t.pageSkeleton;
     p.replace(QStringLiteral("{sql}"), statement(in, parts));
@@ -84,8 +82,8 @@ PageResult generatePage(const PageInputs& in)
         declarations += kCrLf + crLfFor(parts.uploadCheck);
     p.replace(QStringLiteral("{declaration}"), declarations);
     if (parts.hasFile)
-        p.replace(QStringLiteral("{query}"), QStringLiteral("{query}") + kCrLf +
-                                                 QStringLiteral("{copyupload}"));
+        p.replace(QStringLiteral("{query}"),
+                  QStringLiteral("{query}") + kCrLf + QStringLiteral("{copyupload}"));
     if (parts.hasRecordQuery)
         p.replace(QStringLiteral("{tableform}"),
                   parts.recordQuery + kCrLf + QStringLiteral("{tableform}"));
@@ -100,6 +98,7 @@ PageResult generatePage(const PageInputs& in)
     p.replace(QStringLiteral("{vindexrow}"), t.vINDEXROW);
     p = substituteTable(p, t.utilityTable);
 
+    const qint64 tEarly = tm.nsecsElapsed();
     p.replace(QStringLiteral("{tablehead}"), t.tableHead);
     p.replace(QStringLiteral("{tabledetailform}"), parts.formRows.text());
     p.replace(QStringLiteral("{tablefootform}"), t.formFoot);
@@ -119,15 +118,15 @@ PageResult generatePage(const PageInputs& in)
     p.replace(QStringLiteral("{vnamewinput2}"), QStringLiteral("reset"));
     p.replace(QStringLiteral("{vmsginput1}"), QStringLiteral("จัดเก็บ"));
     p.replace(QStringLiteral("{vmsginput2}"), QStringLiteral("ยกเลิก"));
-    p.replace(QStringLiteral("{vformjava}"), parts.checkLines.isEmpty()
-                                                 ? QString()
-                                                 : QLatin1Char(' ') + t.formCheckAttribute);
+    p.replace(QStringLiteral("{vformjava}"),
+              parts.checkLines.isEmpty() ? QString() : QLatin1Char(' ') + t.formCheckAttribute);
     substituteVariables(p, t.variableTable, parts.hasFile);
     p.replace(QStringLiteral("{vrecordset}"), t.vRECORDSET);
-    p.replace(QStringLiteral("{bodyjavascript}"),
-              parts.checkFunctions + QString(t.formCheckScript)
-                                         .replace(QStringLiteral("{checkdetail}"),
-                                                  parts.checkLines));
+    p.replace(
+        QStringLiteral("{bodyjavascript}"),
+        parts.checkFunctions +
+            QString(t.formCheckScript).replace(QStringLiteral("{checkdetail}"), parts.checkLines));
     p.replace(QStringLiteral("vbCrLf"), kCrLf);
+    if (qEnvironmentVariableIsSet("PGT")) fprintf(stderr, "pass %lld early %lld late %lld\n", tPass/1000, (tEarly-tPass)/1000, (tm.nsecsElapsed()-tEarly)/1000);
     return {PageResult::Status::Page, p};
 }

@@ -17,8 +17,7 @@ namespace {
 
 const QString kSource = QStringLiteral("page settings");
 
-[[noreturn]] void refuse(const QString& what)
-{
+[[noreturn]] void refuse(const QString& what) {
     throw OstrafelError(ErrorNumber::InvalidProcedureCall, kSource, what);
 }
 
@@ -48,14 +47,12 @@ struct Setting {
     QString text;
 };
 
-QString where(const QString& field, const QString& key)
-{
+QString where(const QString& field, const QString& key) {
     return QStringLiteral("\"%1\".\"%2\"").arg(field, key);
 }
 
 // A comma list as the grids store it: every element followed by a comma.
-QString commaList(const QJsonArray& array, const QString& at)
-{
+QString commaList(const QJsonArray& array, const QString& at) {
     QString list;
     for (const QJsonValue& v : array) {
         if (!v.isString() && !v.isDouble())
@@ -68,15 +65,14 @@ QString commaList(const QJsonArray& array, const QString& at)
     return list;
 }
 
-QString cellText(const Item& item, const QJsonValue& v, const QString& at)
-{
+QString cellText(const Item& item, const QJsonValue& v, const QString& at) {
     const QString key = QLatin1String(item.key);
     if (v.isString())
         return v.toString();
     if (v.isDouble()) {
         const double d = v.toDouble();
         return d == std::floor(d) && std::fabs(d) < 1e15 ? QString::number(qint64(d))
-                                                          : QString::number(d, 'g', 15);
+                                                         : QString::number(d, 'g', 15);
     }
     if (v.isBool() && key == QLatin1String("notNull"))
         return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
@@ -85,9 +81,7 @@ QString cellText(const Item& item, const QJsonValue& v, const QString& at)
     refuse(at + QStringLiteral(": expected a text or a number"));
 }
 
-std::vector<Setting> parse(const Program& program, const MainState& state,
-                           const QByteArray& json)
-{
+std::vector<Setting> parse(const Program& program, const MainState& state, const QByteArray& json) {
     QStringList checks;
     for (const CheckChoice& c : program.templates.checkChoices)
         if (!c.label.isEmpty())
@@ -107,7 +101,8 @@ std::vector<Setting> parse(const Program& program, const MainState& state,
         const int field = static_cast<int>(state.List1.items.indexOf(f.key()));
         if (field < 0)
             refuse(QStringLiteral("unknown field \"%1\": table %2 has the fields %3")
-                       .arg(f.key(), state.currentTable, state.List1.items.join(QStringLiteral(", "))));
+                       .arg(f.key(), state.currentTable,
+                            state.List1.items.join(QStringLiteral(", "))));
         if (!f.value().isObject())
             refuse(QStringLiteral("\"%1\": expected an object of FieldSpec items").arg(f.key()));
         const QJsonObject spec = f.value().toObject();
@@ -137,8 +132,7 @@ std::vector<Setting> parse(const Program& program, const MainState& state,
     return settings;
 }
 
-void write(MainState& state, const std::vector<Setting>& settings)
-{
+void write(MainState& state, const std::vector<Setting>& settings) {
     for (const Setting& s : settings) {
         if (s.item->grid == Grid::FieldTable)
             setCellIfPresent(state.MSHFGrid1, s.field + 1, s.item->col, s.text);
@@ -149,8 +143,7 @@ void write(MainState& state, const std::vector<Setting>& settings)
 
 } // namespace
 
-void applyPageSettings(Program& program, MainState& state, const QByteArray& json)
-{
+void applyPageSettings(Program& program, MainState& state, const QByteArray& json) {
     const std::vector<Setting> settings = parse(program, state, json);
     write(state, settings);
     tabSwitch(program, state);

@@ -8,29 +8,25 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-[[noreturn]] void invalidCall()
-{
+[[noreturn]] void invalidCall() {
     throw OstrafelError(ErrorNumber::InvalidProcedureCall, QStringLiteral("Ostrafel"),
                         QStringLiteral("Invalid procedure call or argument"));
 }
 
 // Like the design's Replace: an empty search text leaves the text as it is.
-QString& replaceText(QString& text, const QString& find, const QString& with)
-{
+QString& replaceText(QString& text, const QString& find, const QString& with) {
     if (!find.isEmpty())
         text.replace(find, with);
     return text;
 }
 
-QString quoted(const QString& text)
-{
+QString quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 } // namespace
 
-int SettingsLookup::lastRowWithKey(const QString& key) const
-{
+int SettingsLookup::lastRowWithKey(const QString& key) const {
     if (!m_rows) {
         m_rows.emplace();
         for (int r = 0; r < m_settings.rows(); ++r)
@@ -39,8 +35,7 @@ int SettingsLookup::lastRowWithKey(const QString& key) const
     return m_rows->value(key, -1);
 }
 
-QString takeListItem(QString& list)
-{
+QString takeListItem(QString& list) {
     const qsizetype comma = list.indexOf(QLatin1Char(','));
     if (comma < 0)
         invalidCall();
@@ -50,8 +45,7 @@ QString takeListItem(QString& list)
 }
 
 QString RenderInput(const RenderContext& ctx, const QString& name, const QString& inputType,
-                    const QString& checkName, const QString& value, const QString& valueSource)
-{
+                    const QString& checkName, const QString& value, const QString& valueSource) {
     const TemplateStore& t = ctx.templates;
     QString tag;
     if (inputType == QLatin1String("View"))
@@ -90,8 +84,7 @@ QString RenderInput(const RenderContext& ctx, const QString& name, const QString
 
 namespace {
 
-QString typedOptions(const TemplateStore& t, const CellGrid& settings, int row)
-{
+QString typedOptions(const TemplateStore& t, const CellGrid& settings, int row) {
     const QString countText = settings.text(row, SettingsCol::ItemCount);
     if (pagegen::leadingNumber(countText) <= 1)
         return {};
@@ -109,8 +102,7 @@ QString typedOptions(const TemplateStore& t, const CellGrid& settings, int row)
 }
 
 QString databaseOptions(const RenderContext& ctx, quint16 k, const QString& sourceTable,
-                        const QString& labelField, const QString& valueField)
-{
+                        const QString& labelField, const QString& valueField) {
     const TemplateStore& t = ctx.templates;
     const QString rs = t.vRECORDSET;
     const QString rsK = rs + QString::number(k);
@@ -164,8 +156,7 @@ QString databaseOptions(const RenderContext& ctx, quint16 k, const QString& sour
 
 } // namespace
 
-QString RenderSelect(const RenderContext& ctx, const QString& name)
-{
+QString RenderSelect(const RenderContext& ctx, const QString& name) {
     if (ctx.selectCounter == 0xffff)
         throw OstrafelError(6, QStringLiteral("Ostrafel"), QStringLiteral("Overflow"));
     const quint16 k = ++ctx.selectCounter;
@@ -180,10 +171,9 @@ QString RenderSelect(const RenderContext& ctx, const QString& name)
     // A list fed from a table holds field names, not comma lists, in its label and
     // value cells, so its typed options are not read at all. Without a row of its own
     // the list takes its typed options from the first row.
-    const QString options =
-        sourceTable.isEmpty()
-            ? typedOptions(ctx.templates, settings, found >= 0 ? found : 0)
-            : databaseOptions(ctx, k, sourceTable, labelField, valueField);
+    const QString options = sourceTable.isEmpty()
+                                ? typedOptions(ctx.templates, settings, found >= 0 ? found : 0)
+                                : databaseOptions(ctx, k, sourceTable, labelField, valueField);
 
     QString tag = ctx.templates.selectTag;
     tag.replace(QStringLiteral("{vselectname}"), name);

@@ -44,9 +44,9 @@ void writePage(Program& program, MainState& state, StatementPageKind kind)
     if (!tableChosen(program, state))
         return;
     const FieldList fields = currentFields(program, state);
-    const QString page = statementPage(kind, state.currentTable, fieldNames(fields),
-                                       state.keyFieldList, state.keyCondition,
-                                       program.connectionSettings);
+    const QString page =
+        statementPage(kind, state.currentTable, fieldNames(fields), state.keyFieldList,
+                      state.keyCondition, program.connectionSettings);
     state.outputPane = page;
     if (kind == StatementPageKind::Update)
         program.ui.setClipboardText(page);
@@ -58,14 +58,25 @@ void cmd_Click(Program& program, MainState& state, int index)
 {
     trap(program.reporter, QStringLiteral("frmMain"), QStringLiteral("cmd_Click"), [&] {
         switch (index) {
-        case Script: writeScript(program, state); break;
-        case Delete: writePage(program, state, StatementPageKind::Delete); break;
-        case Update: writePage(program, state, StatementPageKind::Update); break;
+        case Script:
+            writeScript(program, state);
+            break;
+        case Delete:
+            writePage(program, state, StatementPageKind::Delete);
+            break;
+        case Update:
+            writePage(program, state, StatementPageKind::Update);
+            break;
         // The shell selects the whole pane first; the core hands its text over.
-        case Copy: program.ui.setClipboardText(state.outputPane); break;
-        case Clean: state.outputPane.clear(); break;
+        case Copy:
+            program.ui.setClipboardText(state.outputPane);
+            break;
+        case Clean:
+            state.outputPane.clear();
+            break;
         case Connect: // the shell opens the connection dialog
-        default: break;
+        default:
+            break;
         }
     });
     program.ui.setBusyPointer(false);

@@ -4,25 +4,15 @@
 #pragma once
 
 #include "db/field_info.h"
+#include "sqltools/column_types.h"
 
 #include <QString>
 
 class ErrorReporter;
 
-// The OptCreatedb choice. Every kind writes a script its own server accepts.
-enum class DatabaseKind { MySql = 0, SqlServer = 1, Oracle = 2, Access = 3 };
-
-// OptCreatedb index to kind; an index outside 0..3 (nothing chosen) gives MySQL.
+// OptCreatedb index to kind; an index outside 0..3 (nothing chosen) gives MySQL, so a
+// script always has a kind.
 [[nodiscard]] DatabaseKind databaseKindFor(int optCreatedb);
-
-// The kind code DBType takes: "msql", "mssql", "oracle", "access".
-[[nodiscard]] QString kindCode(DatabaseKind kind);
-
-// The column type text that follows the column name. Character columns (ADO 129,
-// 130, 200, 202) read "varchar(n) NOT NULL default ''" for "msql", " [varchar] (n)"
-// for "mssql" and "varchar(n)" for an unknown code; every other type gets its
-// nearest type name on that server.
-[[nodiscard]] QString DBType(const FieldInfo& field, const QString& kindCode);
 
 struct ScriptOptions {
     DatabaseKind kind = DatabaseKind::MySql;

@@ -48,13 +48,13 @@ QString resultBlock(const QString& lowerTable)
     return QStringLiteral("$result = mysql_query($sql); // ประมวลผลคำสั่ง sql") + crlf + crlf +
            QStringLiteral("if (!$result)") + crlf + QStringLiteral("{") + crlf +
            QStringLiteral(" // กรณีที่เกิดความผิดพลาด") + crlf +
-           QStringLiteral("echo \"<BR>กรณีที่เกิดความผิดพลาด\";") + crlf + QStringLiteral("}") +
-           crlf + QStringLiteral(" else") + crlf + QStringLiteral("{") + crlf +
+           QStringLiteral("echo \"<BR>กรณีที่เกิดความผิดพลาด\";") + crlf + QStringLiteral("}") + crlf +
+           QStringLiteral(" else") + crlf + QStringLiteral("{") + crlf +
            QStringLiteral("echo \"<BR>จัดเก็บเรียบร้อยแล้ว\";") + crlf +
            QStringLiteral("echo \"<meta http-equiv='refresh' content='2;URL=") + lowerTable +
            QStringLiteral(".php'>\";") + crlf + QStringLiteral("}") + crlf + crlf +
-           QStringLiteral("// ปิดการติดต่อฐานข้อมูล") + crlf + QStringLiteral("mysql_close();") +
-           crlf + QStringLiteral("?>") + crlf;
+           QStringLiteral("// ปิดการติดต่อฐานข้อมูล") + crlf + QStringLiteral("mysql_close();") + crlf +
+           QStringLiteral("?>") + crlf;
 }
 
 } // namespace
@@ -93,12 +93,11 @@ QString statementPage(StatementPageKind kind, const QString& table, const QStrin
 
     QString name = bare;
     name.replace(QStringLiteral("*/"), QStringLiteral("* /")); // must not end the comment
-    const QString title = crlf + QStringLiteral("Table ") + name.toUpper() + crlf +
-                          (isDelete ? QStringLiteral("DELETE STATEMENT ")
-                                    : QStringLiteral("UPDATE STATEMENT ")) +
-                          crlf + QStringLiteral(" ชื่อ ไฟล์ที่จัดเก็บ ") + name.toLower() +
-                          (isDelete ? QStringLiteral("_delete.php ") : QStringLiteral("_update.php ")) +
-                          crlf;
+    const QString title =
+        crlf + QStringLiteral("Table ") + name.toUpper() + crlf +
+        (isDelete ? QStringLiteral("DELETE STATEMENT ") : QStringLiteral("UPDATE STATEMENT ")) +
+        crlf + QStringLiteral(" ชื่อ ไฟล์ที่จัดเก็บ ") + name.toLower() +
+        (isDelete ? QStringLiteral("_delete.php ") : QStringLiteral("_update.php ")) + crlf;
     const QString header =
         substituteOnce(StatementPageHeader(),
                        {{QStringLiteral("user_name"), phpDoubleQuoted(settings.userName)},
@@ -115,11 +114,11 @@ QString statementPage(StatementPageKind kind, const QString& table, const QStrin
         if (isDelete && !keys.contains(name))
             continue;
         const QString lower = name.toLower();
-        variables += QLatin1Char('$') + lower + QStringLiteral(" = ") +
-                     RequestEscape(requestArray + QStringLiteral("[\"") + lower +
-                                       QStringLiteral("\"]"),
-                                   CommandPhp::Direct) +
-                     QLatin1Char(';') + crlf;
+        variables +=
+            QLatin1Char('$') + lower + QStringLiteral(" = ") +
+            RequestEscape(requestArray + QStringLiteral("[\"") + lower + QStringLiteral("\"]"),
+                          CommandPhp::Direct) +
+            QLatin1Char(';') + crlf;
     }
 
     const QString statement =

@@ -15,8 +15,7 @@
 #include <QSignalBlocker>
 
 namespace {
-QComboBox* makePicker(QWidget* parent, const QString& name)
-{
+QComboBox* makePicker(QWidget* parent, const QString& name) {
     auto* picker = new QComboBox(parent);
     picker->setObjectName(name);
     picker->setEditable(true);
@@ -26,8 +25,7 @@ QComboBox* makePicker(QWidget* parent, const QString& name)
 }
 } // namespace
 
-AdvanceTab::AdvanceTab(MainState& state, QWidget* parent) : QWidget(parent)
-{
+AdvanceTab::AdvanceTab(MainState& state, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabAdvance"));
     fraAdvance = makeFrame(this, QStringLiteral("fraAdvance"), QStringLiteral("Advace Code"),
                            QRect(3, 3, 400, 398));
@@ -37,18 +35,18 @@ AdvanceTab::AdvanceTab(MainState& state, QWidget* parent) : QWidget(parent)
 
     constexpr int labelX = 188;
     constexpr int boxX = 282;
-    Label2[3] = makeLabel(fraAdvance, QStringLiteral("Label2_3"),
-                          QString::fromUtf16(u"เลือกข้อมูล :"), QRect(labelX, 20, 92, 22));
+    Label2[3] = makeLabel(fraAdvance, QStringLiteral("Label2_3"), QString::fromUtf16(u"เลือกข้อมูล :"),
+                          QRect(labelX, 20, 92, 22));
     option3Group = new QButtonGroup(this);
     Option3[0] = makeOption(fraAdvance, QStringLiteral("Option3_0"), QStringLiteral("DataBase"),
                             QString(), QRect(labelX, 42, 92, 22));
-    Option3[1] = makeOption(fraAdvance, QStringLiteral("Option3_1"),
-                            QStringLiteral("User Defend"), QString(), QRect(boxX, 42, 110, 22));
+    Option3[1] = makeOption(fraAdvance, QStringLiteral("Option3_1"), QStringLiteral("User Defend"),
+                            QString(), QRect(boxX, 42, 110, 22));
     option3Group->addButton(Option3[0], 0);
     option3Group->addButton(Option3[1], 1);
 
-    Label2[0] = makeLabel(fraAdvance, QStringLiteral("Label2_0"),
-                          QString::fromUtf16(u"ขนาดข้อมูล :"), QRect(labelX, 70, 92, 22));
+    Label2[0] = makeLabel(fraAdvance, QStringLiteral("Label2_0"), QString::fromUtf16(u"ขนาดข้อมูล :"),
+                          QRect(labelX, 70, 92, 22));
     Txtsize = makeTextBox(fraAdvance, QStringLiteral("Txtsize"), QRect(boxX, 69, 44, 24));
     Txtsize->setMaxLength(2);
     Label2[1] = makeLabel(fraAdvance, QStringLiteral("Label2_1"), QStringLiteral("Char Size :"),
@@ -58,8 +56,8 @@ AdvanceTab::AdvanceTab(MainState& state, QWidget* parent) : QWidget(parent)
                           QRect(labelX, 126, 92, 22));
     txtmaxlength =
         makeTextBox(fraAdvance, QStringLiteral("txtmaxlength"), QRect(boxX, 125, 64, 24));
-    Check2 = makeCheck(fraAdvance, QStringLiteral("Check2"),
-                       QStringLiteral("Check Filed Not Null"), QRect(labelX, 152, 200, 22));
+    Check2 = makeCheck(fraAdvance, QStringLiteral("Check2"), QStringLiteral("Check Filed Not Null"),
+                       QRect(labelX, 152, 200, 22));
 
     lblSelect = makeLabel(fraAdvance, QStringLiteral("lblSelect"), QStringLiteral("Select"),
                           QRect(8, 178, 120, 20));
@@ -78,8 +76,7 @@ AdvanceTab::AdvanceTab(MainState& state, QWidget* parent) : QWidget(parent)
     CboTable = makePicker(fraAdvance, QStringLiteral("CboTable"));
 }
 
-void AdvanceTab::refreshFromState(const MainState& state)
-{
+void AdvanceTab::refreshFromState(const MainState& state) {
     showList(List2, state.List2);
     {
         const QSignalBlocker blocker(option3Group);

@@ -9,22 +9,17 @@
 #include <QSignalBlocker>
 
 CellGridModel::CellGridModel(const CellGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), m_grid(grid)
-{
-}
+    : QAbstractTableModel(parent), m_grid(grid) {}
 
-int CellGridModel::rowCount(const QModelIndex& parent) const
-{
+int CellGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_grid.rows();
 }
 
-int CellGridModel::columnCount(const QModelIndex& parent) const
-{
+int CellGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_grid.cols();
 }
 
-QVariant CellGridModel::data(const QModelIndex& index, int role) const
-{
+QVariant CellGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     const int row = index.row();
@@ -45,23 +40,20 @@ QVariant CellGridModel::data(const QModelIndex& index, int role) const
     }
 }
 
-Qt::ItemFlags CellGridModel::flags(const QModelIndex& index) const
-{
+Qt::ItemFlags CellGridModel::flags(const QModelIndex& index) const {
     // Cells change only through the in-place editors, never by typing into the view.
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void CellGridModel::reload()
-{
+void CellGridModel::reload() {
     beginResetModel();
     endResetModel();
 }
 
 CellGridView::CellGridView(CellGrid& grid, const QString& name, QWidget* parent)
-    : QTableView(parent), m_grid(grid), m_model(grid)
-{
+    : QTableView(parent), m_grid(grid), m_model(new CellGridModel(grid, this)) {
     setObjectName(name);
-    setModel(&m_model);
+    setModel(m_model);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(0);
@@ -81,23 +73,21 @@ CellGridView::CellGridView(CellGrid& grid, const QString& name, QWidget* parent)
     refresh();
 }
 
-void CellGridView::refresh()
-{
+void CellGridView::refresh() {
     if (m_shownRevision == m_grid.revision())
         return;
     m_shownRevision = m_grid.revision();
     const QSignalBlocker blocker(this);
-    m_model.reload();
+    m_model->reload();
     applyGeometry();
-    const QModelIndex current = m_model.index(m_grid.currentRow(), m_grid.currentCol());
+    const QModelIndex current = m_model->index(m_grid.currentRow(), m_grid.currentCol());
     if (current.isValid() && m_grid.currentRow() > 0) {
         const QSignalBlocker selectionBlocker(selectionModel());
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     }
 }
 
-void CellGridView::applyGeometry()
-{
+void CellGridView::applyGeometry() {
     for (int c = 0; c < m_grid.cols(); ++c) {
         const int width = twipsToPixels(m_grid.colWidth(c));
         setColumnHidden(c, width <= 0);
@@ -112,8 +102,7 @@ void CellGridView::applyGeometry()
     }
 }
 
-void CellGridView::onClicked(const QModelIndex& index)
-{
+void CellGridView::onClicked(const QModelIndex& index) {
     if (index.isValid())
         emit cellClicked(index.row(), index.column());
 }

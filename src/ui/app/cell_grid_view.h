@@ -47,6 +47,6 @@ private:
     void applyGeometry();
 
     CellGrid& m_grid;
-    CellGridModel m_model;
+    CellGridModel* m_model; // owned by the view
     unsigned long long m_shownRevision = ~0ULL;
 };

@@ -15,16 +15,14 @@
 namespace {
 constexpr int kRow = 22;
 
-void checkOption(QButtonGroup* group, int id)
-{
+void checkOption(QButtonGroup* group, int id) {
     const QSignalBlocker blocker(group);
     if (auto* button = group->button(id))
         button->setChecked(true);
 }
 } // namespace
 
-ConfigPageTab::ConfigPageTab(QWidget* parent) : QWidget(parent)
-{
+ConfigPageTab::ConfigPageTab(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabConfigPage"));
     fraConfigPage = makeFrame(this, QStringLiteral("fraConfigPage"), QStringLiteral("Config Page"),
                               QRect(3, 3, 400, 398));
@@ -54,8 +52,8 @@ ConfigPageTab::ConfigPageTab(QWidget* parent) : QWidget(parent)
                                       QStringLiteral("View Code")};
     option1Group = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
-        auto* option = makeOption(fraPageKind, QStringLiteral("Option1_%1").arg(i),
-                                  kindCaptions[i], QString(), QRect(10, 22 + i * kRow, 170, 20));
+        auto* option = makeOption(fraPageKind, QStringLiteral("Option1_%1").arg(i), kindCaptions[i],
+                                  QString(), QRect(10, 22 + i * kRow, 170, 20));
         // Only the insert and update pages can be written.
         option->setEnabled(i == 1 || i == 3);
         Option1[static_cast<size_t>(i)] = option;
@@ -78,17 +76,15 @@ ConfigPageTab::ConfigPageTab(QWidget* parent) : QWidget(parent)
     fraAdvanceConfig = makeFrame(fraConfigPage, QStringLiteral("fraAdvanceConfig"),
                                  QStringLiteral("Advance Config Page"), QRect(8, 258, 270, 66));
     lblCondition = makeLabel(fraAdvanceConfig, QStringLiteral("lblCondition"),
-                             QString::fromUtf16(u"เงื่อนไขในการแก้ไขข้อมูล"),
-                             QRect(10, 28, 180, 22));
+                             QString::fromUtf16(u"เงื่อนไขในการแก้ไขข้อมูล"), QRect(10, 28, 180, 22));
     Command3 = makeButton(fraAdvanceConfig, QStringLiteral("Command3"), QStringLiteral("..."),
                           QStringLiteral("Update Condition Where"), QRect(200, 26, 56, 26));
 
-    Image1 = makePicture(fraConfigPage, QStringLiteral("Image1"),
-                         QStyle::SP_FileDialogDetailedView, QRect(296, 264, 88, 88));
+    Image1 = makePicture(fraConfigPage, QStringLiteral("Image1"), QStyle::SP_FileDialogDetailedView,
+                         QRect(296, 264, 88, 88));
 }
 
-void ConfigPageTab::refreshFromState(const MainState& state)
-{
+void ConfigPageTab::refreshFromState(const MainState& state) {
     checkOption(option2Group, static_cast<int>(state.option2));
     checkOption(option1Group, static_cast<int>(state.option1));
     for (size_t i = 0; i < Check1.size(); ++i) {

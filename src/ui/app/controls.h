@@ -31,8 +31,7 @@ QPushButton* makeFlatButton(QWidget* parent, const QString& name, const QString&
 QToolButton* makePictureButton(QWidget* parent, const QString& name, const QString& tooltip,
                                QStyle::StandardPixmap icon, QRect place);
 // A picture (a standard icon drawn into a label).
-QLabel* makePicture(QWidget* parent, const QString& name, QStyle::StandardPixmap icon,
-                    QRect place);
+QLabel* makePicture(QWidget* parent, const QString& name, QStyle::StandardPixmap icon, QRect place);
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
                          const QString& tooltip, QRect place);
 QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& caption, QRect place);

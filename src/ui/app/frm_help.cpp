@@ -10,8 +10,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-frmHelp::frmHelp(QWidget* parent) : QDialog(parent)
-{
+frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Help"));
     // Fixed dialog border, no minimise or maximise button.
@@ -36,10 +35,8 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent)
                                           " border-radius: 10px; color: rgb(128, 0, 0);"
                                           " font-weight: bold; }"));
 
-    cmdClose = makePictureButton(this, QStringLiteral("cmdClose"),
-                                 QString::fromUtf16(u"ปิดหน้าต่าง"),
-                                 QStyle::SP_DialogCloseButton,
-                                 QRect(width() - 62, 350, 54, 54));
+    cmdClose = makePictureButton(this, QStringLiteral("cmdClose"), QString::fromUtf16(u"ปิดหน้าต่าง"),
+                                 QStyle::SP_DialogCloseButton, QRect(width() - 62, 350, 54, 54));
     connect(cmdClose, &QToolButton::clicked, this, &QDialog::close);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -49,8 +46,7 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent)
     Form_Load();
 }
 
-void frmHelp::Form_Load()
-{
+void frmHelp::Form_Load() {
     // The box shows LF line ends; the text itself keeps CR LF.
     rtbHelp->setPlainText(helpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

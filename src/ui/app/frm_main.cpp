@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -44,18 +43,29 @@ frmMain::frmMain(Program& program, QWidget* parent) : QWidget(parent), m_program
     Form_Load();
 }
 
+frmMain::~frmMain()
+{
+    // The grid views read the grids of m_state, which dies before the base class
+    // deletes the children: take the views down first.
+    delete SSTab1;
+}
+
 void frmMain::buildControls()
 {
     fraSelectDatabase = makeFrame(this, QStringLiteral("fraSelectDatabase"),
                                   QStringLiteral("Select Database"), QRect(6, 2, 413, 54));
     Label3[0] = makeLabel(fraSelectDatabase, QStringLiteral("Label3_0"),
-                          QStringLiteral("ConnectionString:"), QRect(10, 24, 122, 20));
+                          QStringLiteral("ConnectionString:"), QRect(10, 24, 128, 20));
     setBold(Label3[0]);
     Label3[1] = makeLabel(fraSelectDatabase, QStringLiteral("Label3_1"), QStringLiteral("Name"),
-                          QRect(134, 24, 228, 20));
+                          QRect(140, 24, 226, 20));
+    // A composed connection string is long: a smaller font keeps it on the line.
+    QFont small = Label3[1]->font();
+    small.setPointSizeF(small.pointSizeF() - 1);
+    Label3[1]->setFont(small);
     cmdDatabase = makePictureButton(fraSelectDatabase, QStringLiteral("cmdDatabase"),
-                                    QString::fromUtf16(u"เลือกฐานข้อมูล"),
-                                    QStyle::SP_DriveNetIcon, QRect(368, 10, 40, 40));
+                                    QString::fromUtf16(u"เลือกฐานข้อมูล"), QStyle::SP_DriveNetIcon,
+                                    QRect(370, 12, 36, 36));
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -75,11 +85,15 @@ void frmMain::buildControls()
     buttons->setGeometry(6, 496, 413, 44);
 }
 
-SqlScriptPanel* frmMain::sqlScript() const { return tableSelect->sqlScript; }
+SqlScriptPanel* frmMain::sqlScript() const
+{
+    return tableSelect->sqlScript;
+}
 
 void frmMain::refreshFromState()
 {
     Label3[1]->setText(m_state.connectionLabel);
+    Label3[1]->setToolTip(m_state.connectionLabel);
     tableSelect->refreshFromState(m_state);
     configPage->refreshFromState(m_state);
     outputCode->refreshFromState(m_state);
@@ -167,4 +181,7 @@ void frmMain::openHelp()
     help.exec();
 }
 
-void frmMain::exitClick() { close(); }
+void frmMain::exitClick()
+{
+    close();
+}

@@ -30,6 +30,9 @@ public:
     // Builds the controls and runs the load step (failures are reported, and the
     // window then opens in the state reached).
     explicit frmMain(Program& program, QWidget* parent = nullptr);
+    ~frmMain() override;
+    frmMain(const frmMain&) = delete;
+    frmMain& operator=(const frmMain&) = delete;
 
     [[nodiscard]] MainState& state() { return m_state; }
     [[nodiscard]] Program& program() { return m_program; }

@@ -25,8 +25,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-void frmMain::connectEvents()
-{
+void frmMain::connectEvents() {
     connect(cmdDatabase, &QToolButton::clicked, this, &frmMain::openConnectionDialog);
     connect(buttons->cmdHelp, &QPushButton::clicked, this, &frmMain::openHelp);
     connect(buttons->cmdCreateCode, &QPushButton::clicked, this, &frmMain::createCodeClick);
@@ -63,8 +62,7 @@ void frmMain::connectEvents()
 }
 
 // Controls whose only effect is their own value: the state follows them.
-void frmMain::connectPlainControls()
-{
+void frmMain::connectPlainControls() {
     connect(configPage->option2Group, &QButtonGroup::idClicked, this,
             [this](int id) { m_state.option2 = static_cast<CommandPhp>(id); });
     connect(configPage->option1Group, &QButtonGroup::idClicked, this, [this](int id) {
@@ -116,16 +114,14 @@ void frmMain::connectPlainControls()
             [this] { m_state.outputPane = output->paneText(); });
 }
 
-void frmMain::createCodeClick()
-{
+void frmMain::createCodeClick() {
     m_program.selectCounter = 0;
     m_state.Cbofiled.visible = false;
     createCode(m_program, m_state);
     refreshFromState();
 }
 
-void frmMain::cmdClick(int index)
-{
+void frmMain::cmdClick(int index) {
     if (index == 2) {
         // "Connect" connects the way the database button does.
         openConnectionDialog();
@@ -137,32 +133,32 @@ void frmMain::cmdClick(int index)
         output->selectAll(); // the copied text stays selected, with the focus on the pane
 }
 
-void frmMain::lstTables_Click() { refreshFromState(); }
+void frmMain::lstTables_Click() {
+    refreshFromState();
+}
 
-void frmMain::List1_Click() { refreshFromState(); }
+void frmMain::List1_Click() {
+    refreshFromState();
+}
 
-void frmMain::List2_Click(int index)
-{
+void frmMain::List2_Click(int index) {
     m_state.List2.selected = index;
     chooseList2Item(m_program, m_state, index);
     refreshFromState();
 }
 
-void frmMain::SSTab1_Click(int previousTab)
-{
+void frmMain::SSTab1_Click(int previousTab) {
     Q_UNUSED(previousTab) // the refresh is the same whichever tab was left
     tabSwitch(m_program, m_state);
     refreshFromState();
 }
 
-void frmMain::MSHFGrid1_Click(int row, int col)
-{
+void frmMain::MSHFGrid1_Click(int row, int col) {
     m_state.MSHFGrid1.setCurrentCell(row, col);
     refreshFromState();
 }
 
-void frmMain::MSHFGrid2_Click(int row, int col)
-{
+void frmMain::MSHFGrid2_Click(int row, int col) {
     m_state.MSHFGrid2.setCurrentCell(row, col);
     refreshFromState();
 }

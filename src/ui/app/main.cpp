@@ -2,8 +2,8 @@
 // and shows frmMain until its unload sequence ends the program.
 //
 // Options for scripted runs (not for users): --screenshot PATH saves the main window
-// as a PNG once it is shown (and each further tab as <name>-tab<N>.png) and closes it; --help-screenshot PATH does the same for
-// the help window.
+// as a PNG once it is shown (and each further tab as <name>-tab<N>.png) and closes it;
+// --help-screenshot PATH does the same for the help window.
 #include "app/error_report.h"
 #include "app/frm_main.h"
 #include "app/program.h"
@@ -21,16 +21,14 @@
 #include <QWidget>
 
 namespace {
-QString optionValue(int argc, char** argv, const char* name)
-{
+QString optionValue(int argc, char** argv, const char* name) {
     for (int i = 1; i + 1 < argc; ++i)
         if (qstrcmp(argv[i], name) == 0)
             return QString::fromLocal8Bit(argv[i + 1]);
     return {};
 }
 
-void saveShot(QWidget* window, const QString& path)
-{
+void saveShot(QWidget* window, const QString& path) {
     if (!window)
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -39,8 +37,7 @@ void saveShot(QWidget* window, const QString& path)
 }
 
 // Grabs the window after the event loop has laid it out and painted it once.
-void scheduleScreenshots(frmMain& main, const QString& mainShot, const QString& helpShot)
-{
+void scheduleScreenshots(frmMain& main, const QString& mainShot, const QString& helpShot) {
     if (mainShot.isEmpty() && helpShot.isEmpty())
         return;
     QTimer::singleShot(700, &main, [&main, mainShot, helpShot] {
@@ -50,8 +47,9 @@ void scheduleScreenshots(frmMain& main, const QString& mainShot, const QString& 
             const QFileInfo file(mainShot);
             for (int tab = 1; tab < main.SSTab1->count(); ++tab) {
                 main.SSTab1->setCurrentIndex(tab);
-                saveShot(&main, file.dir().filePath(
-                                    QStringLiteral("%1-tab%2.png").arg(file.completeBaseName()).arg(tab)));
+                saveShot(&main,
+                         file.dir().filePath(
+                             QStringLiteral("%1-tab%2.png").arg(file.completeBaseName()).arg(tab)));
             }
             main.SSTab1->setCurrentIndex(0);
         }
@@ -69,12 +67,10 @@ void scheduleScreenshots(frmMain& main, const QString& mainShot, const QString& 
 }
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const QString applicationKey = QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName();
     // A second copy ends before it touches the display: it shows nothing at all.
-    SingleInstance instance(applicationKey.isEmpty() ? QStringLiteral("ostrafel")
-                                                     : applicationKey);
+    SingleInstance instance(applicationKey.isEmpty() ? QStringLiteral("ostrafel") : applicationKey);
     if (instance.anotherCopyRunning())
         return 0;
 
@@ -93,7 +89,8 @@ int main(int argc, char** argv)
 
     QString failure;
     try {
-        startRoutine(program, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+        startRoutine(program,
+                     QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     } catch (const OstrafelError& e) {
         failure = QStringLiteral("%1 (error %2)").arg(e.description()).arg(e.number());
     } catch (const std::exception& e) {

@@ -12,13 +12,12 @@
 #include <QSignalBlocker>
 
 namespace {
-constexpr int kRowHeight = 22; // Thai marks above and below need more than the design's 18
+constexpr int kRowHeight = 22;    // Thai marks above and below need more than the design's 18
 constexpr int kButtonWidth = 63;  // 945 twips
 constexpr int kButtonHeight = 25; // 375 twips
 } // namespace
 
-SqlScriptPanel::SqlScriptPanel(QWidget* parent) : QWidget(parent)
-{
+SqlScriptPanel::SqlScriptPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SqlScriptPanel"));
 
     fraCreatedb = makeFrame(this, QStringLiteral("fraCreatedb"),
@@ -39,7 +38,7 @@ SqlScriptPanel::SqlScriptPanel(QWidget* parent) : QWidget(parent)
         const int top = 22 + i * kRowHeight;
         OptCreatedb[static_cast<size_t>(i)] =
             makeOption(fraCreatedb, QStringLiteral("OptCreatedb_%1").arg(i), kinds[i], QString(),
-                       QRect(6, top, 90, 20));
+                       QRect(6, top, 92, 20));
         setBold(OptCreatedb[static_cast<size_t>(i)], false);
         optCreatedbGroup->addButton(OptCreatedb[static_cast<size_t>(i)], i);
     }
@@ -47,7 +46,7 @@ SqlScriptPanel::SqlScriptPanel(QWidget* parent) : QWidget(parent)
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(96, 18, 4, 4 * kRowHeight + 4);
+    line->setGeometry(98, 18, 4, 4 * kRowHeight + 4);
     for (int i = 0; i < 4; ++i)
         chkCreatedb[static_cast<size_t>(i)] =
             makeCheck(fraCreatedb, QStringLiteral("chkCreatedb_%1").arg(i), statements[i],
@@ -83,14 +82,12 @@ SqlScriptPanel::SqlScriptPanel(QWidget* parent) : QWidget(parent)
     setTabOrder(m_cmd[8], m_cmd[14]);
 }
 
-QPushButton* SqlScriptPanel::cmd(int index) const
-{
+QPushButton* SqlScriptPanel::cmd(int index) const {
     return index >= 0 && index < static_cast<int>(m_cmd.size()) ? m_cmd[static_cast<size_t>(index)]
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
-void SqlScriptPanel::refreshFromState(const MainState& state)
-{
+void SqlScriptPanel::refreshFromState(const MainState& state) {
     {
         const QSignalBlocker blocker(optCreatedbGroup);
         if (state.optCreatedb >= 0 && state.optCreatedb < 4) {

@@ -8,16 +8,14 @@
 #include <QSignalBlocker>
 
 namespace {
-QStringList itemTexts(const QListWidget* list)
-{
+QStringList itemTexts(const QListWidget* list) {
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
 }
 
-void placeOverGrid(QWidget* editor, const EditorState& state, const QWidget* grid)
-{
+void placeOverGrid(QWidget* editor, const EditorState& state, const QWidget* grid) {
     if (state.width > 0) {
         const QPoint origin = grid ? grid->geometry().topLeft() : QPoint();
         // Height 0: the editor keeps its own (a picker's natural height).
@@ -43,8 +41,7 @@ void placeOverGrid(QWidget* editor, const EditorState& state, const QWidget* gri
 }
 } // namespace
 
-void showList(QListWidget* list, const ListState& state)
-{
+void showList(QListWidget* list, const ListState& state) {
     const QSignalBlocker blocker(list);
     if (itemTexts(list) != state.items) {
         list->clear();
@@ -56,8 +53,7 @@ void showList(QListWidget* list, const ListState& state)
         list->setCurrentRow(-1);
 }
 
-void showCheckList(QListWidget* list, const CheckListState& state)
-{
+void showCheckList(QListWidget* list, const CheckListState& state) {
     const QSignalBlocker blocker(list);
     if (itemTexts(list) != state.items) {
         list->clear();
@@ -67,8 +63,8 @@ void showCheckList(QListWidget* list, const CheckListState& state)
         }
     }
     for (int i = 0; i < list->count(); ++i) {
-        const bool checked = static_cast<size_t>(i) < state.checked.size() &&
-                             state.checked[static_cast<size_t>(i)];
+        const bool checked =
+            static_cast<size_t>(i) < state.checked.size() && state.checked[static_cast<size_t>(i)];
         list->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
     if (state.selected >= 0 && state.selected < list->count())
@@ -77,22 +73,19 @@ void showCheckList(QListWidget* list, const CheckListState& state)
         list->setCurrentRow(-1);
 }
 
-void showText(QLineEdit* box, const QString& text)
-{
+void showText(QLineEdit* box, const QString& text) {
     const QSignalBlocker blocker(box);
     if (box->text() != text)
         box->setText(text);
 }
 
-void showBox(QLineEdit* box, const BoxState& state)
-{
+void showBox(QLineEdit* box, const BoxState& state) {
     showText(box, state.text);
     box->setReadOnly(state.locked);
     box->setEnabled(state.enabled);
 }
 
-void showEditor(QComboBox* editor, const EditorState& state, const QWidget* grid)
-{
+void showEditor(QComboBox* editor, const EditorState& state, const QWidget* grid) {
     const QSignalBlocker blocker(editor);
     QStringList items;
     for (int i = 0; i < editor->count(); ++i)
@@ -110,8 +103,7 @@ void showEditor(QComboBox* editor, const EditorState& state, const QWidget* grid
     placeOverGrid(editor, state, grid);
 }
 
-void showEditor(QLineEdit* editor, const EditorState& state, const QWidget* grid)
-{
+void showEditor(QLineEdit* editor, const EditorState& state, const QWidget* grid) {
     showText(editor, state.text);
     placeOverGrid(editor, state, grid);
 }

@@ -8,12 +8,11 @@
 #include <QLabel>
 #include <QListWidget>
 
-TableSelectTab::TableSelectTab(QWidget* parent) : QWidget(parent)
-{
+TableSelectTab::TableSelectTab(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("tabTableSelect"));
-    fraTableSelect = makeFrame(this, QStringLiteral("fraTableSelect"),
-                               QStringLiteral("Seclec Table and Filed Output"),
-                               QRect(3, 3, 400, 398));
+    fraTableSelect =
+        makeFrame(this, QStringLiteral("fraTableSelect"),
+                  QStringLiteral("Seclec Table and Filed Output"), QRect(3, 3, 400, 398));
     lblTables = makeLabel(fraTableSelect, QStringLiteral("lblTables"),
                           QStringLiteral("Table Name View"), QRect(8, 20, 185, 18));
     lstTables = new QListWidget(fraTableSelect);
@@ -31,8 +30,7 @@ TableSelectTab::TableSelectTab(QWidget* parent) : QWidget(parent)
     sqlScript->setGeometry(0, 0, 384, 200);
 }
 
-void TableSelectTab::refreshFromState(const MainState& state)
-{
+void TableSelectTab::refreshFromState(const MainState& state) {
     showList(lstTables, state.lstTables);
     showCheckList(List1, state.List1);
     sqlScript->refreshFromState(state);

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "common/twips.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -77,6 +78,7 @@ void frmWhere::buildControls()
     palette.setColor(QPalette::Text, QColor(192, 0, 0));
     Text1->setPalette(palette);
 
+    m_command2Group = new QButtonGroup(this);
     const QString captions[] = {QStringLiteral("จัดเก็บเงื่อนไข"), QStringLiteral("ยกเลิกเงื่อนไข"),
                                 QStringLiteral("ปิด")};
     const int tops[] = {600, 1020, 1440};
@@ -85,8 +87,10 @@ void frmWhere::buildControls()
         Command2[i]->setObjectName(QStringLiteral("Command2_%1").arg(i));
         Command2[i]->setGeometry(twipsRect(4050, tops[i], 1215, 375));
         Command2[i]->setAutoDefault(false);
-        connect(Command2[i], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+        m_command2Group->addButton(Command2[i], i);
     }
+    // The button array's one click routine, told the index as the design's array is.
+    connect(m_command2Group, &QButtonGroup::idClicked, this, &frmWhere::Command2_Click);
 }
 
 void frmWhere::List1_DblClick(QListWidgetItem* item)
@@ -109,7 +113,9 @@ void frmWhere::Command2_Click(int index)
         m_builder.clear();
         showText();
         break;
-    default: reject(); break;
+    default:
+        reject();
+        break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <array>
 
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -43,4 +44,5 @@ private:
     QListWidget* List1 = nullptr;
     QPlainTextEdit* Text1 = nullptr;
     std::array<QPushButton*, 3> Command2{};
+    QButtonGroup* m_command2Group = nullptr;
 };

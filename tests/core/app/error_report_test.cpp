@@ -10,8 +10,7 @@
 namespace {
 const OstrafelError kError(53, QStringLiteral("S"), QStringLiteral("D"));
 
-QString readLog(const QString& path)
-{
+QString readLog(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("<missing>");
@@ -21,8 +20,7 @@ QString readLog(const QString& path)
 
 class ErrorReportTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(m_root.isValid());
         QDir(m_root.path()).mkpath(QStringLiteral("program"));
         m_reporter.setClock([this] { return m_now; });
@@ -37,26 +35,24 @@ protected:
 };
 } // namespace
 
-TEST(ReportText, WorkedExampleJoinsThePartsWithoutSeparators)
-{
+TEST(ReportText, WorkedExampleJoinsThePartsWithoutSeparators) {
     EXPECT_EQ(SystemVersion(), QStringLiteral("V.1.0.12"));
-    EXPECT_EQ(reportText(QStringLiteral("V.1.0.12"), QStringLiteral("frmMain"), 0,
-                         QStringLiteral("Form_Load"), kError, QString()),
-              QStringLiteral("V.1.0.12 -  - frmMain  -  Form_Load - Section - 0 - D Error # 53  S "));
+    EXPECT_EQ(
+        reportText(QStringLiteral("V.1.0.12"), QStringLiteral("frmMain"), 0,
+                   QStringLiteral("Form_Load"), kError, QString()),
+        QStringLiteral("V.1.0.12 -  - frmMain  -  Form_Load - Section - 0 - D Error # 53  S "));
     EXPECT_TRUE(reportText(SystemVersion(), QStringLiteral("Corvane"), 7, QStringLiteral("Clear"),
                            kError, QStringLiteral("x"))
                     .endsWith(QStringLiteral(" - Section - 7 - D Error # 53  S x")));
 }
 
-TEST(LogFileName, UsesNumbersWithoutLeadingZeros)
-{
+TEST(LogFileName, UsesNumbersWithoutLeadingZeros) {
     EXPECT_EQ(logFileName(QDate(2024, 1, 5)), QStringLiteral("log202415.txt"));
     EXPECT_EQ(logFileName(QDate(2024, 11, 15)), QStringLiteral("log20241115.txt"));
     EXPECT_EQ(logFileName(QDate(2024, 1, 15)), logFileName(QDate(2024, 11, 5)));
 }
 
-TEST_F(ErrorReportTest, WritesTheLogLineBeforeShowingTheMessageWithTheArrowPointer)
-{
+TEST_F(ErrorReportTest, WritesTheLogLineBeforeShowingTheMessageWithTheArrowPointer) {
     m_ui.setBusyPointer(true);
     m_reporter.report(QStringLiteral("frmMain"), 0, QStringLiteral("Form_Load"), QString(), kError);
 
@@ -71,8 +67,7 @@ TEST_F(ErrorReportTest, WritesTheLogLineBeforeShowingTheMessageWithTheArrowPoint
               text + QStringLiteral(" 09:30:15\r\n"));
 }
 
-TEST_F(ErrorReportTest, TwoReportsOnOneDayAppendTwoLinesToOneFile)
-{
+TEST_F(ErrorReportTest, TwoReportsOnOneDayAppendTwoLinesToOneFile) {
     m_reporter.logDirectory = programFolder() + QLatin1Char('/');
     m_reporter.report(QStringLiteral("frmMain"), 0, QStringLiteral("Form_Load"), QString(), kError);
     m_now = m_now.addSecs(60);
@@ -86,8 +81,7 @@ TEST_F(ErrorReportTest, TwoReportsOnOneDayAppendTwoLinesToOneFile)
     EXPECT_EQ(QDir(programFolder()).entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(ErrorReportTest, ThaiTextIsLoggedInWindows874)
-{
+TEST_F(ErrorReportTest, ThaiTextIsLoggedInWindows874) {
     m_reporter.report(QStringLiteral("frmMain"), 0, QStringLiteral("cmd_Click"), QString(),
                       OstrafelError(5, QStringLiteral("S"), QString::fromUtf16(u"ตรวจสอบ")));
     QFile f(programFolder() + QStringLiteral("/log202415.txt"));
@@ -96,8 +90,7 @@ TEST_F(ErrorReportTest, ThaiTextIsLoggedInWindows874)
     EXPECT_TRUE(bytes.contains("\xB5\xC3\xC7\xA8\xCA\xCD\xBA")) << bytes.toHex().constData();
 }
 
-TEST_F(ErrorReportTest, DeletedLogFolderFallsBackToTheProgramFolderAndKeepsIt)
-{
+TEST_F(ErrorReportTest, DeletedLogFolderFallsBackToTheProgramFolderAndKeepsIt) {
     const QString gone = m_root.filePath(QStringLiteral("gone"));
     QDir().mkpath(gone);
     m_reporter.logDirectory = gone + QLatin1Char('/');
@@ -112,8 +105,7 @@ TEST_F(ErrorReportTest, DeletedLogFolderFallsBackToTheProgramFolderAndKeepsIt)
     EXPECT_EQ(m_reporter.logDirectory, programFolder() + QLatin1Char('/'));
 }
 
-TEST(ErrorReporterFolders, UnwritableProgramFolderLogsPerUserAndTheMessageAlwaysArrives)
-{
+TEST(ErrorReporterFolders, UnwritableProgramFolderLogsPerUserAndTheMessageAlwaysArrives) {
     QTemporaryDir root;
     RecordingUserInterface ui;
     // A program folder that cannot be created stands for one without write access
@@ -133,19 +125,18 @@ TEST(ErrorReporterFolders, UnwritableProgramFolderLogsPerUserAndTheMessageAlways
     EXPECT_TRUE(ui.messages[1].text.contains(QStringLiteral("SaveSetup")));
 }
 
-TEST(Trap, ReportsWithLabelAndRoutineAndReturnsFalseOnlyWhileTrapping)
-{
+TEST(Trap, ReportsWithLabelAndRoutineAndReturnsFalseOnlyWhileTrapping) {
     QTemporaryDir root;
     RecordingUserInterface ui;
     ErrorReporter reporter(ui, root.path(), QString());
-    EXPECT_FALSE(trap(reporter, QStringLiteral("Corvane"), QStringLiteral("Clear"),
-                      [] { throw kError; }));
+    EXPECT_FALSE(
+        trap(reporter, QStringLiteral("Corvane"), QStringLiteral("Clear"), [] { throw kError; }));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral(" - Corvane  -  Clear - Section - 0")));
     EXPECT_TRUE(trap(reporter, QStringLiteral("Corvane"), QStringLiteral("Clear"), [] {}));
 
     reporter.trapErrors = false;
-    EXPECT_THROW(trap(reporter, QStringLiteral("Corvane"), QStringLiteral("Clear"),
-                      [] { throw kError; }),
-                 OstrafelError);
+    EXPECT_THROW(
+        trap(reporter, QStringLiteral("Corvane"), QStringLiteral("Clear"), [] { throw kError; }),
+        OstrafelError);
 }

@@ -13,8 +13,7 @@
 
 namespace testsupport {
 
-inline void writeTemplate(const QString& path, const QStringList& lines)
-{
+inline void writeTemplate(const QString& path, const QStringList& lines) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
@@ -24,11 +23,10 @@ inline void writeTemplate(const QString& path, const QStringList& lines)
 
 class TemplateFolder {
 public:
-    TemplateFolder()
-    {
+    TemplateFolder() {
         const QDir built(builtTemplatesDir());
-        const QStringList names = {QStringLiteral("variablephp.tphp"),
-                                   QStringLiteral("table.tphp"), QStringLiteral("javas.tjs")};
+        const QStringList names = {QStringLiteral("variablephp.tphp"), QStringLiteral("table.tphp"),
+                                   QStringLiteral("javas.tjs")};
         bool copied = true;
         for (const QString& name : built.entryList(QDir::Files))
             QFile::copy(built.filePath(name), m_dir.filePath(name));
@@ -43,16 +41,14 @@ public:
     void remove(const QString& name) const { QFile::remove(m_dir.filePath(name)); }
 
 private:
-    void writeMinimal()
-    {
-        writeTemplate(filePath(QStringLiteral("variablephp.tphp")),
-                      {QStringLiteral("[vQUERY]"), QStringLiteral("$query"),
-                       QStringLiteral("[vCONNECT]"), QStringLiteral("$link"),
-                       QStringLiteral("[vRECORDSET]"), QStringLiteral("$rs"),
-                       QStringLiteral("[vINDEXROW]"), QStringLiteral("$i"),
-                       QStringLiteral("[vRESULT]"), QStringLiteral("$row"),
-                       QStringLiteral("[vNUMROWS]"), QStringLiteral("$n"),
-                       QStringLiteral("[vCONDITION]"), QStringLiteral("$where")});
+    void writeMinimal() {
+        writeTemplate(
+            filePath(QStringLiteral("variablephp.tphp")),
+            {QStringLiteral("[vQUERY]"), QStringLiteral("$query"), QStringLiteral("[vCONNECT]"),
+             QStringLiteral("$link"), QStringLiteral("[vRECORDSET]"), QStringLiteral("$rs"),
+             QStringLiteral("[vINDEXROW]"), QStringLiteral("$i"), QStringLiteral("[vRESULT]"),
+             QStringLiteral("$row"), QStringLiteral("[vNUMROWS]"), QStringLiteral("$n"),
+             QStringLiteral("[vCONDITION]"), QStringLiteral("$where")});
         writeTemplate(filePath(QStringLiteral("table.tphp")),
                       {QStringLiteral("[TABLEHEAD]"), QStringLiteral("<table>"),
                        QStringLiteral("[TABLEFORM]"), QStringLiteral("[TABLEDETAILFORM]"),
@@ -65,9 +61,8 @@ private:
                        QStringLiteral("[TABLEFOOTVIEW]"), QStringLiteral("</table>"),
                        QStringLiteral("[FOOTVIEW]")});
         writeTemplate(filePath(QStringLiteral("javas.tjs")),
-                      {QStringLiteral("2"), QStringLiteral("checks"),
-                       QStringLiteral("[starttext]"), QString::fromUtf16(u"เฉพาะตัวเลข"),
-                       QStringLiteral("onkeypress=\"digits()\""),
+                      {QStringLiteral("2"), QStringLiteral("checks"), QStringLiteral("[starttext]"),
+                       QString::fromUtf16(u"เฉพาะตัวเลข"), QStringLiteral("onkeypress=\"digits()\""),
                        QStringLiteral("function digits() {}"), QStringLiteral("[stoptext]"),
                        QStringLiteral("[starttext]"), QStringLiteral("Email"),
                        QStringLiteral("onblur=\"mail()\""), QStringLiteral("function mail() {}"),
@@ -80,8 +75,7 @@ private:
 // Makes a folder the current one for the guard's lifetime.
 class CurrentFolder {
 public:
-    explicit CurrentFolder(const QString& folder) : m_previous(QDir::currentPath())
-    {
+    explicit CurrentFolder(const QString& folder) : m_previous(QDir::currentPath()) {
         QDir::setCurrent(folder);
     }
     ~CurrentFolder() { QDir::setCurrent(m_previous); }

@@ -15,7 +15,8 @@ struct CliRun {
     QString err;
 };
 
-QString cliPath() {
+QString cliPath()
+{
 #ifdef OSTRAFEL_CLI_PATH
     return QStringLiteral(OSTRAFEL_CLI_PATH);
 #else
@@ -23,7 +24,8 @@ QString cliPath() {
 #endif
 }
 
-CliRun runCli(const QStringList& args, const QString& password = QString()) {
+CliRun runCli(const QStringList& args, const QString& password = QString())
+{
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("OSTRAFEL_PASSWORD"));
@@ -44,16 +46,19 @@ CliRun runCli(const QStringList& args, const QString& password = QString()) {
     return r;
 }
 
-QStringList lines(const QString& text) {
+QStringList lines(const QString& text)
+{
     return text.split('\n', Qt::SkipEmptyParts);
 }
 
-QStringList mysqlConn(const testsupport::MySqlServer& s, const QString& database) {
+QStringList mysqlConn(const testsupport::MySqlServer& s, const QString& database)
+{
     return {QStringLiteral("--mysql"), s.hostAndPort(), QStringLiteral("--database"), database,
             QStringLiteral("--user"),  s.user};
 }
 
-TEST(CliDb, HelpNamesEveryCommandAndConn) {
+TEST(CliDb, HelpNamesEveryCommandAndConn)
+{
     const CliRun r = runCli({QStringLiteral("--help")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     for (const char* word : {"dsns", "tables CONN", "fields CONN --table TABLE", "--dsn NAME",
@@ -62,7 +67,8 @@ TEST(CliDb, HelpNamesEveryCommandAndConn) {
     EXPECT_EQ(runCli({QStringLiteral("fields"), QStringLiteral("--help")}).status, 0);
 }
 
-TEST(CliDb, UsageErrorsExitWithOne) {
+TEST(CliDb, UsageErrorsExitWithOne)
+{
     const QStringList bad[] = {
         {QStringLiteral("nosuch")},
         {QStringLiteral("tables")},
@@ -83,7 +89,8 @@ TEST(CliDb, UsageErrorsExitWithOne) {
     }
 }
 
-TEST(CliDb, ListsDataSourcesTablesAndFields) {
+TEST(CliDb, ListsDataSourcesTablesAndFields)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     const QString mariadb = testsupport::mariadbDsn();
     const QString sqlite = testsupport::sqliteDsn();
@@ -141,7 +148,8 @@ TEST(CliDb, ListsDataSourcesTablesAndFields) {
     EXPECT_EQ(lines(order.out).size(), 3);
 }
 
-TEST(CliDb, FailuresGoToStderrWithStatusOne) {
+TEST(CliDb, FailuresGoToStderrWithStatusOne)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     const CliRun denied =
         runCli(QStringList{QStringLiteral("tables")} + mysqlConn(server, server.database),
@@ -170,7 +178,8 @@ TEST(CliDb, FailuresGoToStderrWithStatusOne) {
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("NoSuchSource")));
 }
 
-TEST(CliDb, TemplatesOptionMustNameAFolder) {
+TEST(CliDb, TemplatesOptionMustNameAFolder)
+{
     QTemporaryDir empty;
     const CliRun r =
         runCli({QStringLiteral("--templates"), empty.path() + QStringLiteral("/none"),

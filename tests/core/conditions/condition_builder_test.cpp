@@ -18,7 +18,10 @@ struct Opened {
     ConditionBuilder builder;
 };
 
-QString& stored(SqltoolsSession& s) { return s.program.conditionStore[0].value; }
+QString& stored(SqltoolsSession& s)
+{
+    return s.program.conditionStore[0].value;
+}
 
 } // namespace
 
@@ -137,11 +140,13 @@ TEST(ConditionBuilderOnServer, ListsFieldsStoresAndAConnectForgets)
     // The table list's text, not CurrentTable; a reserved name is read in quotes.
     s.state.currentTable = QStringLiteral("members");
     s.state.option2 = CommandPhp::Direct;
-    s.state.lstTables.selected = static_cast<int>(s.state.lstTables.items.indexOf(QStringLiteral("order")));
+    s.state.lstTables.selected =
+        static_cast<int>(s.state.lstTables.items.indexOf(QStringLiteral("order")));
     {
         Opened o(s);
         EXPECT_EQ(o.builder.fields(),
-                  (QStringList{QStringLiteral("OrderID"), QStringLiteral("UserID"), QStringLiteral("Item")}));
+                  (QStringList{QStringLiteral("OrderID"), QStringLiteral("UserID"),
+                               QStringLiteral("Item")}));
         o.builder.doubleClick(QStringLiteral("OrderID"), s.state.option2);
         o.builder.store();
         o.builder.closing();
@@ -152,7 +157,8 @@ TEST(ConditionBuilderOnServer, ListsFieldsStoresAndAConnectForgets)
     ASSERT_TRUE(s.connectMySql(server, server.database));
     EXPECT_EQ(s.program.conditionStore.size(), 1u);
     EXPECT_EQ(stored(s), QString());
-    s.state.lstTables.selected = static_cast<int>(s.state.lstTables.items.indexOf(QStringLiteral("members")));
+    s.state.lstTables.selected =
+        static_cast<int>(s.state.lstTables.items.indexOf(QStringLiteral("members")));
     Opened again(s);
     EXPECT_EQ(again.builder.text(), QString());
     EXPECT_EQ(again.builder.fields().size(), 5);

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::string s(const QString& q) { return q.toStdString(); }
+std::string s(const QString& q)
+{
+    return q.toStdString();
+}
 } // namespace
 
 TEST(ConditionText, FirstAndSecondDoubleClick)
 {
     EXPECT_EQ(s(conditionForFields({QStringLiteral("id")}, CommandPhp::Direct)),
               " id = '\".mysql_real_escape_string($_GET['id']).\"'");
-    EXPECT_EQ(s(conditionForFields({QStringLiteral("id"), QStringLiteral("name")}, CommandPhp::Direct)),
-              " id = '\".mysql_real_escape_string($_GET['id']).\"' And \r\n"
-              " name= '\".mysql_real_escape_string($_GET['name']).\"'");
+    EXPECT_EQ(
+        s(conditionForFields({QStringLiteral("id"), QStringLiteral("name")}, CommandPhp::Direct)),
+        " id = '\".mysql_real_escape_string($_GET['id']).\"' And \r\n"
+        " name= '\".mysql_real_escape_string($_GET['name']).\"'");
 }
 
 TEST(ConditionText, OdbcDoublesQuotes)
@@ -31,8 +35,8 @@ TEST(ConditionText, NamesAlreadyInTheTextAddNothing)
         QStringList named;
     } cases[] = {
         {{"id", "id"}, {"id"}},
-        {{"pid", "id"}, {"pid"}},   // id occurs inside pid
-        {{"id", "GET"}, {"id"}},    // GET occurs inside $_GET
+        {{"pid", "id"}, {"pid"}},     // id occurs inside pid
+        {{"id", "GET"}, {"id"}},      // GET occurs inside $_GET
         {{"id", "ID"}, {"id", "ID"}}, // case-sensitive
     };
     for (const auto& c : cases)

@@ -11,7 +11,8 @@ namespace {
 
 class CMysqlTest : public ::testing::Test {
 protected:
-    void connectTo(const testsupport::MySqlServer& s) {
+    void connectTo(const testsupport::MySqlServer& s)
+    {
         mysql.connect(s.hostAndPort(), s.user, s.password);
         ASSERT_EQ(mysql.last_errno(), 0u) << mysql.last_error().toStdString();
         mysql.select_db(s.database);
@@ -19,24 +20,26 @@ protected:
     CMysql mysql;
 };
 
-TEST_F(CMysqlTest, ListsDatabasesTablesAndFields) {
+TEST_F(CMysqlTest, ListsDatabasesTablesAndFields)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     connectTo(server);
     const QStringList dbs = mysql.list_dbs(QStringLiteral("%"));
     EXPECT_TRUE(dbs.contains(server.database));
     EXPECT_TRUE(dbs.contains(server.emptyDatabase));
 
-    // The tables (views too) in the server's order, as SHOW TABLES gives them.
+    // The tables (views too) in the server's order. Other tests may add tables of
+    // their own meanwhile, so the fixtures are looked for in their relative order.
     const auto tables = mysql.list_tables(QStringLiteral("%"));
     ASSERT_TRUE(tables);
-    const auto shown = mysql.query(QStringLiteral("SHOW TABLES"));
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(tables->rows, shown->rows);
     QStringList names;
     for (const QStringList& row : tables->rows)
         names << row.value(0);
-    for (const char* t : {"all_types", "member_names", "members", "order", "สินค้า"})
-        EXPECT_TRUE(names.contains(QString::fromUtf8(t))) << t;
+    qsizetype at = 0;
+    for (const char* t : {"all_types", "empty_table", "member_names", "members", "order", "สินค้า"}) {
+        at = names.indexOf(QString::fromUtf8(t), at);
+        EXPECT_GE(at, 0) << t << " in " << names.join(',').toStdString();
+    }
 
     // Columns, no rows; text type; the declared lengths (characters for text).
     const auto fields = mysql.list_fields(QStringLiteral("members"), QStringLiteral("%"));
@@ -60,7 +63,8 @@ TEST_F(CMysqlTest, ListsDatabasesTablesAndFields) {
     EXPECT_EQ(mysql.last_errno(), 1146u);
 }
 
-TEST_F(CMysqlTest, QueryTrimsValuesAndGivesNullAsEmpty) {
+TEST_F(CMysqlTest, QueryTrimsValuesAndGivesNullAsEmpty)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     connectTo(server);
     const auto rs =
@@ -83,7 +87,8 @@ TEST_F(CMysqlTest, QueryTrimsValuesAndGivesNullAsEmpty) {
     mysql.free_result(); // nothing held: harmless
 }
 
-TEST_F(CMysqlTest, FailingStatementsRaiseWithTheClientsError) {
+TEST_F(CMysqlTest, FailingStatementsRaiseWithTheClientsError)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     connectTo(server);
     try {
@@ -108,7 +113,8 @@ TEST_F(CMysqlTest, FailingStatementsRaiseWithTheClientsError) {
     }
 }
 
-TEST_F(CMysqlTest, AFailedConnectRaisesNothingAndSelectDbTellsWhy) {
+TEST_F(CMysqlTest, AFailedConnectRaisesNothingAndSelectDbTellsWhy)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     mysql.connect(server.hostAndPort(), server.user, server.password + QStringLiteral("x"));
     EXPECT_EQ(mysql.last_errno(), 1045u); // access denied
@@ -128,7 +134,8 @@ TEST_F(CMysqlTest, AFailedConnectRaisesNothingAndSelectDbTellsWhy) {
     EXPECT_TRUE(mysql.connected());
 }
 
-TEST_F(CMysqlTest, UnreachableAndSilentServersReturnWithAnError) {
+TEST_F(CMysqlTest, UnreachableAndSilentServersReturnWithAnError)
+{
     // Nobody listens on a port we just closed.
     int closedPort = 0;
     {

@@ -9,7 +9,8 @@ namespace {
 
 using ConnectionFlowTest = DbTest;
 
-QStringList flat(const NamedTable& table) {
+QStringList flat(const NamedTable& table)
+{
     QStringList out;
     for (const NamedEntry& e : table)
         out << e.name + '=' + e.value;
@@ -27,7 +28,8 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot snapshot(Program& p, MainState& s) {
+Snapshot snapshot(Program& p, MainState& s)
+{
     return {s.lstTables.items,
             s.List1.items,
             s.connectionLabel,
@@ -39,7 +41,8 @@ Snapshot snapshot(Program& p, MainState& s) {
             p.connectionSettings.hostName};
 }
 
-TEST_F(ConnectionFlowTest, OpeningStartsEmptyAndMysqlChoiceFillsTheDefaults) {
+TEST_F(ConnectionFlowTest, OpeningStartsEmptyAndMysqlChoiceFillsTheDefaults)
+{
     dialog.dsnText = QStringLiteral("old");
     dialog.txtConnect[1] = QStringLiteral("old");
     dialog.command1Visible = true;
@@ -61,7 +64,8 @@ TEST_F(ConnectionFlowTest, OpeningStartsEmptyAndMysqlChoiceFillsTheDefaults) {
     EXPECT_TRUE(dialog.command1Visible);
 }
 
-TEST_F(ConnectionFlowTest, BlankServerOrDatabaseChangesNothing) {
+TEST_F(ConnectionFlowTest, BlankServerOrDatabaseChangesNothing)
+{
     state.lstTables.items = {QStringLiteral("keep")};
     state.MSHFGrid1.setText(0, 0, QStringLiteral("head"));
     const Snapshot before = snapshot(program, state);
@@ -84,7 +88,8 @@ TEST_F(ConnectionFlowTest, BlankServerOrDatabaseChangesNothing) {
     }
 }
 
-TEST_F(ConnectionFlowTest, DirectConnectSetsSessionVariablesAndResetsTheWindow) {
+TEST_F(ConnectionFlowTest, DirectConnectSetsSessionVariablesAndResetsTheWindow)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     state.List1.items = {QStringLiteral("x")};
     state.List2.items = {QStringLiteral("y")};
@@ -135,7 +140,8 @@ TEST_F(ConnectionFlowTest, DirectConnectSetsSessionVariablesAndResetsTheWindow) 
     EXPECT_TRUE(state.lstTables.items.isEmpty());
 }
 
-TEST_F(ConnectionFlowTest, DataSourceConnectKeepsTheLastDirectValuesInSlotsOneToThree) {
+TEST_F(ConnectionFlowTest, DataSourceConnectKeepsTheLastDirectValuesInSlotsOneToThree)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     OSTRAFEL_REQUIRE_DSN(dsn, sqliteDsn);
     connectDirect(server, server.database);
@@ -161,7 +167,8 @@ TEST_F(ConnectionFlowTest, DataSourceConnectKeepsTheLastDirectValuesInSlotsOneTo
     EXPECT_EQ(program.connectionSettings.hostName, server.hostAndPort()); // untouched
 }
 
-TEST_F(ConnectionFlowTest, DataSourceChosenAfterTheMysqlOptionEndsDirect) {
+TEST_F(ConnectionFlowTest, DataSourceChosenAfterTheMysqlOptionEndsDirect)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     OSTRAFEL_REQUIRE_DSN(dsn, sqliteDsn);
     openConnectionDialog(dialog);
@@ -180,7 +187,8 @@ TEST_F(ConnectionFlowTest, DataSourceChosenAfterTheMysqlOptionEndsDirect) {
     EXPECT_EQ(program.connectionVariables[0].value, server.hostAndPort());
 }
 
-TEST_F(ConnectionFlowTest, NeitherSourceNorOptionEmptiesTheWindowAndCloses) {
+TEST_F(ConnectionFlowTest, NeitherSourceNorOptionEmptiesTheWindowAndCloses)
+{
     OSTRAFEL_REQUIRE_DSN(dsn, sqliteDsn);
     connectDsn(dsn);
     ASSERT_TRUE(dialog.closed);
@@ -195,7 +203,8 @@ TEST_F(ConnectionFlowTest, NeitherSourceNorOptionEmptiesTheWindowAndCloses) {
     EXPECT_TRUE(program.session.dataSourceOpen()); // left as it was
 }
 
-TEST_F(ConnectionFlowTest, FailedConnectsShowTheErrorAndKeepTheStepsDone) {
+TEST_F(ConnectionFlowTest, FailedConnectsShowTheErrorAndKeepTheStepsDone)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     OSTRAFEL_REQUIRE_DSN(dsn, sqliteDsn);
     connectDsn(dsn);
@@ -234,7 +243,8 @@ TEST_F(ConnectionFlowTest, FailedConnectsShowTheErrorAndKeepTheStepsDone) {
     EXPECT_EQ(state.connectionLabel, QStringLiteral("PROVIDER=MSDASQL;dsn=Broken;"));
 }
 
-TEST_F(ConnectionFlowTest, ATypedNameThatIsNoListedSourceIsRefused) {
+TEST_F(ConnectionFlowTest, ATypedNameThatIsNoListedSourceIsRefused)
+{
     openConnectionDialog(dialog);
     dialog.dsnText = QStringLiteral("x;DRIVER=/tmp/evil.so");
     const Snapshot before = snapshot(program, state);
@@ -245,7 +255,8 @@ TEST_F(ConnectionFlowTest, ATypedNameThatIsNoListedSourceIsRefused) {
     EXPECT_TRUE(snapshot(program, state) == before);
 }
 
-TEST_F(ConnectionFlowTest, SilentServerGivesAMessageAfterTheTimeout) {
+TEST_F(ConnectionFlowTest, SilentServerGivesAMessageAfterTheTimeout)
+{
     SilentListener silent; // the product's own timeouts, not a shortened one
     ASSERT_NE(silent.port(), 0);
     openConnectionDialog(dialog);
@@ -259,7 +270,8 @@ TEST_F(ConnectionFlowTest, SilentServerGivesAMessageAfterTheTimeout) {
     EXPECT_FALSE(ui.messages[0].text.isEmpty());
 }
 
-TEST_F(ConnectionFlowTest, PickerListsDatabasesAndWritesTheChoice) {
+TEST_F(ConnectionFlowTest, PickerListsDatabasesAndWritesTheChoice)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     connectDirect(server, server.database);
     ASSERT_TRUE(dialog.closed);

@@ -7,13 +7,15 @@
 
 namespace {
 
-QString composed(const QString& dsn) {
+QString composed(const QString& dsn)
+{
     return QStringLiteral("PROVIDER=MSDASQL;dsn=") + dsn + ';';
 }
 
 // True when `wanted` appear in `list` in this relative order (other tests may add
 // tables of their own to the shared database).
-bool inOrder(const QStringList& list, const QStringList& wanted) {
+bool inOrder(const QStringList& list, const QStringList& wanted)
+{
     qsizetype from = 0;
     for (const QString& w : wanted) {
         from = list.indexOf(w, from);
@@ -23,14 +25,16 @@ bool inOrder(const QStringList& list, const QStringList& wanted) {
     return true;
 }
 
-TEST(DataSources, ListsTheRegisteredNames) {
+TEST(DataSources, ListsTheRegisteredNames)
+{
     OSTRAFEL_REQUIRE_DSN(mariadb, mariadbDsn);
     const QStringList names = listDataSourceNames();
     EXPECT_TRUE(names.contains(mariadb));
     EXPECT_TRUE(names.contains(testsupport::sqliteDsn()));
 }
 
-TEST(DataSourceSession, MariaDbListsBaseTablesOfItsOwnDatabaseOnly) {
+TEST(DataSourceSession, MariaDbListsBaseTablesOfItsOwnDatabaseOnly)
+{
     OSTRAFEL_REQUIRE_DSN(dsn, mariadbDsn);
     DatabaseSession session;
     EXPECT_EQ(session.kind(), SessionKind::DirectMySql);
@@ -55,7 +59,8 @@ TEST(DataSourceSession, MariaDbListsBaseTablesOfItsOwnDatabaseOnly) {
     EXPECT_TRUE(session.connectionString().isEmpty());
 }
 
-TEST(DataSourceSession, SqliteListsItsTablesInDriverOrder) {
+TEST(DataSourceSession, SqliteListsItsTablesInDriverOrder)
+{
     OSTRAFEL_REQUIRE_DSN(dsn, sqliteDsn);
     DatabaseSession session;
     session.openDataSource(composed(dsn));
@@ -71,7 +76,8 @@ TEST(DataSourceSession, SqliteListsItsTablesInDriverOrder) {
 
 // The direct session with AdoMapped must report what the MariaDB ODBC driver
 // reports through the provider mapping, column by column.
-TEST(DataSourceSession, DirectAdoMappingMatchesTheOdbcDriver) {
+TEST(DataSourceSession, DirectAdoMappingMatchesTheOdbcDriver)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     OSTRAFEL_REQUIRE_DSN(dsn, mariadbDsn);
     DatabaseSession odbc;
@@ -103,7 +109,8 @@ TEST(DataSourceSession, DirectAdoMappingMatchesTheOdbcDriver) {
     }
 }
 
-TEST(DataSourceSession, RecordsetValuesKeepPaddingAndTellNull) {
+TEST(DataSourceSession, RecordsetValuesKeepPaddingAndTellNull)
+{
     for (const QString& dsn : {testsupport::mariadbDsn(), testsupport::sqliteDsn()}) {
         if (dsn.isEmpty())
             GTEST_SKIP() << "test data sources not registered";
@@ -128,7 +135,8 @@ TEST(DataSourceSession, RecordsetValuesKeepPaddingAndTellNull) {
     }
 }
 
-TEST(DataSourceSession, FailuresCarryTheDriverDiagnostics) {
+TEST(DataSourceSession, FailuresCarryTheDriverDiagnostics)
+{
     OSTRAFEL_REQUIRE_DSN(dsn, sqliteDsn);
     DatabaseSession session;
     try {
@@ -162,7 +170,8 @@ TEST(DataSourceSession, FailuresCarryTheDriverDiagnostics) {
     EXPECT_EQ(rs->value(0), QStringLiteral("3"));
 }
 
-TEST(DirectSession, FieldsAsReportedAndErrorsOfTheClient) {
+TEST(DirectSession, FieldsAsReportedAndErrorsOfTheClient)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     DatabaseSession session;
     try {

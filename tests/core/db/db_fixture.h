@@ -16,13 +16,15 @@
 
 class DbTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(logDir.isValid());
         QDir::setCurrent(testsupport::builtTemplatesDir());
     }
 
     // "Connect" with "MYSQL Server" chosen and the four boxes filled.
-    void connectDirect(const testsupport::MySqlServer& server, const QString& database) {
+    void connectDirect(const testsupport::MySqlServer& server, const QString& database)
+    {
         openConnectionDialog(dialog);
         chooseMySqlServer(dialog);
         dialog.txtConnect[1] = server.hostAndPort();
@@ -33,13 +35,15 @@ protected:
     }
 
     // "Connect" with a data source chosen from the list.
-    void connectDsn(const QString& dsn) {
+    void connectDsn(const QString& dsn)
+    {
         openConnectionDialog(dialog);
         dialog.dsnText = dsn;
         connectDatabase(program, state, dialog);
     }
 
-    [[nodiscard]] QStringList messageTexts() const {
+    [[nodiscard]] QStringList messageTexts() const
+    {
         QStringList texts;
         for (const RecordedMessage& m : ui.messages)
             texts << m.title + QStringLiteral(": ") + m.text;

@@ -6,7 +6,8 @@
 
 namespace {
 
-TEST(QuoteIdentifier, WrapsOnlyTheReservedWordInTheChoicesQuotes) {
+TEST(QuoteIdentifier, WrapsOnlyTheReservedWordInTheChoicesQuotes)
+{
     struct Case {
         const char* name;
         CommandPhp choice;
@@ -28,13 +29,15 @@ TEST(QuoteIdentifier, WrapsOnlyTheReservedWordInTheChoicesQuotes) {
             << c.name;
 }
 
-TEST(EnsureSafeName, AcceptsNamesThatStayOneIdentifier) {
+TEST(EnsureSafeName, AcceptsNamesThatStayOneIdentifier)
+{
     for (const char* name : {"members", "order", "`order`", "[order]", "my table", "Order", "สินค้า",
                              "a-b", "t_1", "a]b", "[a[b]"})
         EXPECT_NO_THROW(ensureSafeName(QString::fromUtf8(name), QStringLiteral("test"))) << name;
 }
 
-TEST(EnsureSafeName, RefusesWhatCouldEndTheStatementOrTheIdentifier) {
+TEST(EnsureSafeName, RefusesWhatCouldEndTheStatementOrTheIdentifier)
+{
     const QString refused[] = {
         QStringLiteral("members; drop table members"),
         QStringLiteral("members;"),
@@ -62,7 +65,8 @@ TEST(EnsureSafeName, RefusesWhatCouldEndTheStatementOrTheIdentifier) {
     }
 }
 
-TEST(OdbcConnectionString, DropsTheProviderAndKeepsTheRest) {
+TEST(OdbcConnectionString, DropsTheProviderAndKeepsTheRest)
+{
     EXPECT_EQ(OdbcConnection::driverConnectionString(QStringLiteral("PROVIDER=MSDASQL;dsn=Shop;")),
               QStringLiteral("dsn=Shop;"));
     EXPECT_EQ(OdbcConnection::driverConnectionString(

@@ -10,7 +10,8 @@
 
 class SilentListener {
 public:
-    SilentListener() {
+    SilentListener()
+    {
         m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -23,7 +24,8 @@ public:
             return;
         m_port = ntohs(address.sin_port);
     }
-    ~SilentListener() {
+    ~SilentListener()
+    {
         if (m_fd >= 0)
             ::close(m_fd);
     }

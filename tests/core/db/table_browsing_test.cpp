@@ -11,13 +11,15 @@ namespace {
 
 using TableBrowsingTest = DbTest;
 
-void setList(MainState& s, const QStringList& names, std::vector<bool> checked) {
+void setList(MainState& s, const QStringList& names, std::vector<bool> checked)
+{
     s.List1.items = names;
     s.List1.checked = std::move(checked);
     s.MSHFGrid1.setRows(static_cast<int>(names.size()) + 1);
 }
 
-TEST(FieldListClick, BuildsTheKeyTextsAndDefaultsOfCheckedFields) {
+TEST(FieldListClick, BuildsTheKeyTextsAndDefaultsOfCheckedFields)
+{
     struct Case {
         std::vector<bool> checked;
         const char* fieldList;
@@ -54,7 +56,8 @@ TEST(FieldListClick, BuildsTheKeyTextsAndDefaultsOfCheckedFields) {
     }
 }
 
-TEST(StripeGrid, ColoursEvenRowsAndLeavesTheHeader) {
+TEST(StripeGrid, ColoursEvenRowsAndLeavesTheHeader)
+{
     CellGrid grid(5, 3);
     grid.setBackground(0, 0, rgb(1, 2, 3));
     grid.setBackground(1, 1, rgb(9, 9, 9));
@@ -73,12 +76,14 @@ TEST(StripeGrid, ColoursEvenRowsAndLeavesTheHeader) {
     EXPECT_EQ(header.background(0, 1), rgb(255, 255, 255));
 }
 
-void clickTable(Program& program, MainState& state, const QString& name) {
+void clickTable(Program& program, MainState& state, const QString& name)
+{
     state.lstTables.selected = static_cast<int>(state.lstTables.items.indexOf(name));
     lstTables_Click(program, state);
 }
 
-TEST_F(TableBrowsingTest, DirectTableClickFillsTheFieldListAndGrids) {
+TEST_F(TableBrowsingTest, DirectTableClickFillsTheFieldListAndGrids)
+{
     OSTRAFEL_REQUIRE_MYSQL(server);
     connectDirect(server, server.database);
     ASSERT_TRUE(dialog.closed);
@@ -106,7 +111,8 @@ TEST_F(TableBrowsingTest, DirectTableClickFillsTheFieldListAndGrids) {
     EXPECT_EQ(state.List1.items.size(), 3);
 }
 
-TEST_F(TableBrowsingTest, DataSourceReadsAReservedNameInTheChoicesQuotes) {
+TEST_F(TableBrowsingTest, DataSourceReadsAReservedNameInTheChoicesQuotes)
+{
     OSTRAFEL_REQUIRE_DSN(dsn, sqliteDsn);
     connectDsn(dsn);
     ASSERT_TRUE(dialog.closed);
@@ -127,7 +133,8 @@ TEST_F(TableBrowsingTest, DataSourceReadsAReservedNameInTheChoicesQuotes) {
     EXPECT_EQ(state.keyFieldList, QStringLiteral("รหัส,ชื่อสินค้า"));
 }
 
-TEST_F(TableBrowsingTest, FailuresAreReportedAsLstTablesClick) {
+TEST_F(TableBrowsingTest, FailuresAreReportedAsLstTablesClick)
+{
     OSTRAFEL_REQUIRE_DSN(dsn, sqliteDsn);
     connectDsn(dsn);
     ASSERT_TRUE(dialog.closed);

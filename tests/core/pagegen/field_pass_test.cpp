@@ -8,7 +8,9 @@
 
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 struct Pass {
     explicit Pass(std::vector<fixture::Field> fields, CommandPhp php = CommandPhp::Direct)
@@ -17,11 +19,8 @@ struct Pass {
                                   g.fieldTable,
                                   g.settings,
                                   s("product"),
-                                  php}
-    {
-    }
-    PageParts& run()
-    {
+                                  php} {}
+    PageParts& run() {
         for (int i = 0; i < g.names.size(); ++i)
             fieldPass(ctx, parts, i, g.names[i]);
         return parts;
@@ -34,16 +33,14 @@ struct Pass {
     PageParts parts;
 };
 
-fixture::Field field(const char* name, const char* type = "Text")
-{
+fixture::Field field(const char* name, const char* type = "Text") {
     fixture::Field f;
     f.name = s(name);
     f.inputType = s(type);
     return f;
 }
 
-TEST(FieldPass, TextFieldGivesInputStatementPartsDeclarationAndCheck)
-{
+TEST(FieldPass, TextFieldGivesInputStatementPartsDeclarationAndCheck) {
     fixture::Field price = field("Price");
     price.charSize = s("10");
     price.maxLength = s("5");
@@ -69,8 +66,7 @@ TEST(FieldPass, TextFieldGivesInputStatementPartsDeclarationAndCheck)
               s("$price = str_replace(\"'\", \"''\", $_POST[\"Price\"]);\r\n"));
 }
 
-TEST(FieldPass, MaxLengthReadingAsZeroWritesNoAttribute)
-{
+TEST(FieldPass, MaxLengthReadingAsZeroWritesNoAttribute) {
     // A text column without a size gets "0" from the size rule; maxlength="0" would
     // make an input nobody can type into.
     for (const char* limit : {"0", "", "00"}) {
@@ -84,8 +80,7 @@ TEST(FieldPass, MaxLengthReadingAsZeroWritesNoAttribute)
     }
 }
 
-TEST(FieldPass, RadioGroupRendersLabelSpaceInputPerItem)
-{
+TEST(FieldPass, RadioGroupRendersLabelSpaceInputPerItem) {
     fixture::Field yes = field("Yes", "Radio");
     yes.itemCount = s("2");
     yes.itemLabels = s("Yes,No,");
@@ -97,24 +92,24 @@ TEST(FieldPass, RadioGroupRendersLabelSpaceInputPerItem)
                 "No <input type=\"Radio\" name=\"Yes\" value=\"0\"></td></tr>\r\n"));
 }
 
-TEST(FieldPass, ViewFieldReadsTheRecordAndIsNeverCheckedForEmptiness)
-{
+TEST(FieldPass, ViewFieldReadsTheRecordAndIsNeverCheckedForEmptiness) {
     fixture::Field view = field("Price", "View");
     view.itemLabels = s("Price");
     Pass pass({view}, CommandPhp::Odbc);
     const PageParts& p = pass.run();
     EXPECT_TRUE(p.hasRecordQuery);
-    EXPECT_EQ(p.recordQuery,
-              s("<?php \r\n$q = \"$sql = \"SELECT * FROM product \";\r\n\";\r\n"
-                "$recordset = odbc_exec($conn, $sql);\r\n?>"));
+    EXPECT_EQ(p.recordQuery, s("<?php \r\n$q = \"$sql = \"SELECT * FROM product \";\r\n\";\r\n"
+                               "$recordset = odbc_exec($conn, $sql);\r\n?>"));
     EXPECT_TRUE(p.checkLines.isEmpty());
+    // Shown, not posted: an update must not overwrite the stored value.
+    EXPECT_TRUE(p.setList.isEmpty());
+    EXPECT_EQ(p.valueList, s("'$price',"));
     EXPECT_EQ(p.formRows.text(),
               s("<tr><td>Price</td><td><?php echo h(odbc_result($recordset, \"Price\"));?>"
                 "</td></tr>\r\n"));
 }
 
-TEST(FieldPass, CheckFunctionEntersOnceAndFileFieldGivesUploadTexts)
-{
+TEST(FieldPass, CheckFunctionEntersOnceAndFileFieldGivesUploadTexts) {
     fixture::Field a = field("a");
     a.checkName = s("isNumber");
     fixture::Field b = a;
@@ -128,13 +123,11 @@ TEST(FieldPass, CheckFunctionEntersOnceAndFileFieldGivesUploadTexts)
     EXPECT_EQ(p.valueList, s("'$a','$b','$picup',"));
     EXPECT_EQ(p.setList, s("a='$a',b='$b',"));
     EXPECT_TRUE(p.hasFile);
-    EXPECT_EQ(p.uploadCheck,
-              s("$picup = basename($_FILES[\"Photo\"][\"name\"]);vbCrLf// checked"));
+    EXPECT_EQ(p.uploadCheck, s("$picup = basename($_FILES[\"Photo\"][\"name\"]);vbCrLf// checked"));
     EXPECT_TRUE(p.uploadCode.startsWith(s("move_uploaded_file($_FILES[\"Photo\"]")));
 }
 
-TEST(FieldPass, CountOtherThanOneLeavesThePlaceholderToTheNextField)
-{
+TEST(FieldPass, CountOtherThanOneLeavesThePlaceholderToTheNextField) {
     fixture::Field wide = field("a");
     wide.itemCount = s("3");
     wide.charSize = s("7");
@@ -148,8 +141,7 @@ TEST(FieldPass, CountOtherThanOneLeavesThePlaceholderToTheNextField)
                 "maxlength=\"9\"></td></tr>\r\n"));
 }
 
-TEST(FieldPass, BadNumbersAndShortRadioListsFail)
-{
+TEST(FieldPass, BadNumbersAndShortRadioListsFail) {
     struct Case {
         const char* what;
         fixture::Field f;

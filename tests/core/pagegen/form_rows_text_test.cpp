@@ -8,16 +8,25 @@
 namespace {
 
 // Pieces that can form, split or hide placeholders across appends and replacements.
-const QStringList kPieces = {
-    QStringLiteral("{fieldtable}"), QStringLiteral("{size}"),    QStringLiteral("{maxlength}"),
-    QStringLiteral("{field"),       QStringLiteral("table}"),    QStringLiteral("{si"),
-    QStringLiteral("ze}"),          QStringLiteral("{max"),      QStringLiteral("length}"),
-    QStringLiteral("{"),            QStringLiteral("}"),         QStringLiteral("<tr>"),
-    QStringLiteral("ก"),            QStringLiteral("{{size}}"),  QStringLiteral("x"),
-    QStringLiteral(""),             QStringLiteral("{fieldtable{size}}")};
+const QStringList kPieces = {QStringLiteral("{fieldtable}"),
+                             QStringLiteral("{size}"),
+                             QStringLiteral("{maxlength}"),
+                             QStringLiteral("{field"),
+                             QStringLiteral("table}"),
+                             QStringLiteral("{si"),
+                             QStringLiteral("ze}"),
+                             QStringLiteral("{max"),
+                             QStringLiteral("length}"),
+                             QStringLiteral("{"),
+                             QStringLiteral("}"),
+                             QStringLiteral("<tr>"),
+                             QStringLiteral("ก"),
+                             QStringLiteral("{{size}}"),
+                             QStringLiteral("x"),
+                             QStringLiteral(""),
+                             QStringLiteral("{fieldtable{size}}")};
 
-QString randomText(QRandomGenerator& rng, int maxPieces)
-{
+QString randomText(QRandomGenerator& rng, int maxPieces) {
     QString t;
     const int n = static_cast<int>(rng.bounded(maxPieces + 1));
     for (int i = 0; i < n; ++i)
@@ -25,8 +34,7 @@ QString randomText(QRandomGenerator& rng, int maxPieces)
     return t;
 }
 
-TEST(FormRowsText, TrackedEqualsNaiveOnRandomOperations)
-{
+TEST(FormRowsText, TrackedEqualsNaiveOnRandomOperations) {
     for (quint32 seed = 1; seed <= 400; ++seed) {
         QRandomGenerator rng(seed);
         FormRowsText tracked(FormRowsMode::Tracked);
@@ -50,8 +58,7 @@ TEST(FormRowsText, TrackedEqualsNaiveOnRandomOperations)
     }
 }
 
-TEST(FormRowsText, PlaceholderLeftByOneFieldIsFilledByTheNext)
-{
+TEST(FormRowsText, PlaceholderLeftByOneFieldIsFilledByTheNext) {
     for (FormRowsMode mode : {FormRowsMode::Tracked, FormRowsMode::Naive}) {
         FormRowsText t(mode);
         t.append(QStringLiteral("[{fieldtable}]"));

@@ -9,10 +9,11 @@
 
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
 
-fixture::Field field(const char* name, const char* type = "Text")
-{
+fixture::Field field(const char* name, const char* type = "Text") {
     fixture::Field f;
     f.name = s(name);
     f.inputType = s(type);
@@ -21,8 +22,7 @@ fixture::Field field(const char* name, const char* type = "Text")
 
 // One field of every input type, typed and database options, two select lists, a
 // radio group, a file and a view field, checks and sizes.
-std::vector<fixture::Field> everyType()
-{
+std::vector<fixture::Field> everyType() {
     fixture::Field id = field("id", "Hidden");
     id.notNull = s("0");
     fixture::Field name = field("Name");
@@ -60,8 +60,7 @@ std::vector<fixture::Field> everyType()
     return {id, name, price, note, colour, cat, yes, paid, pin, photo, stamp};
 }
 
-TEST(GeneratePage, GoldenPagesFromHandMadeTemplates)
-{
+TEST(GeneratePage, GoldenPagesFromHandMadeTemplates) {
     struct Case {
         const char* golden;
         bool odbc;
@@ -85,8 +84,7 @@ TEST(GeneratePage, GoldenPagesFromHandMadeTemplates)
     }
 }
 
-TEST(GeneratePage, UpdateNeedsAConditionInsertDoesNot)
-{
+TEST(GeneratePage, UpdateNeedsAConditionInsertDoesNot) {
     fixture::Page p = fixture::page({field("id")});
     EXPECT_EQ(p.run().status, PageResult::Status::Page);
     p.kind = PageKind::Update;
@@ -104,14 +102,14 @@ TEST(GeneratePage, UpdateNeedsAConditionInsertDoesNot)
     EXPECT_TRUE(page.contains(s("$sql = \"UPDATE product SET id='$id' WHERE  id = '1'\";")));
 }
 
-TEST(GeneratePage, FileOnlyTableCarriesUploadTextsAndMultipart)
-{
+TEST(GeneratePage, FileOnlyTableCarriesUploadTextsAndMultipart) {
     fixture::Page p = fixture::page({field("Photo", "File")});
     const QString page = p.run().page;
     EXPECT_TRUE(page.contains(s("$sql = \"INSERT INTO product (Photo) VALUES ('$picup')\";")));
     EXPECT_TRUE(page.contains(s("$photo = $_FILES[\"Photo\"];\r\n\r\n$picup = basename(")));
-    EXPECT_TRUE(page.contains(s("$recordset = query($sql, $conn);\r\nmove_uploaded_file("
-                                "$_FILES[\"Photo\"][\"tmp_name\"], \"images/$picup\");\r\n// moved")));
+    EXPECT_TRUE(
+        page.contains(s("$recordset = query($sql, $conn);\r\nmove_uploaded_file("
+                        "$_FILES[\"Photo\"][\"tmp_name\"], \"images/$picup\");\r\n// moved")));
     EXPECT_TRUE(page.contains(s("enctype=\"multipart/form-data\"")));
 
     p.kind = PageKind::Update;
@@ -119,8 +117,7 @@ TEST(GeneratePage, FileOnlyTableCarriesUploadTextsAndMultipart)
     EXPECT_TRUE(p.run().page.contains(s("SET  WHERE")));
 }
 
-TEST(GeneratePage, PlainPageDropsUploadAndEnctypeAndKeepsBracesAndCheckScript)
-{
+TEST(GeneratePage, PlainPageDropsUploadAndEnctypeAndKeepsBracesAndCheckScript) {
     fixture::Field a = field("a");
     a.notNull = s("0");
     fixture::Page p = fixture::page({a});
@@ -129,14 +126,14 @@ TEST(GeneratePage, PlainPageDropsUploadAndEnctypeAndKeepsBracesAndCheckScript)
     EXPECT_FALSE(page.contains(s("move_uploaded_file")));
     EXPECT_TRUE(page.contains(s("<form enctype=\"\">")));
     EXPECT_TRUE(page.contains(s("{}")));
-    EXPECT_TRUE(page.contains(s("<script>function checkForm(f) {\r\nreturn true;\r\n}\r\n</script>")));
+    EXPECT_TRUE(
+        page.contains(s("<script>function checkForm(f) {\r\nreturn true;\r\n}\r\n</script>")));
     EXPECT_TRUE(page.endsWith(s("</script>\r\n")));
     // No condition slot is named on an insert page: its placeholder stays as written.
     EXPECT_TRUE(page.contains(s("where={updatewhere}")));
 }
 
-TEST(GeneratePage, FieldPassFailureEndsTheRun)
-{
+TEST(GeneratePage, FieldPassFailureEndsTheRun) {
     fixture::Field radio = field("r", "Radio");
     radio.itemCount = s("3");
     radio.itemLabels = s("a,b,");

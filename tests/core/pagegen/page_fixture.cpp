@@ -1,13 +1,20 @@
 #include "page_fixture.h"
 
+#include "common/user_interface.h"
+#include "templates/template_loaders.h"
+#include "test_support.h"
+
+#include <stdexcept>
+
 namespace fixture {
 
 namespace {
-QString s(const char* text) { return QString::fromUtf8(text); }
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
 } // namespace
 
-TemplateStore templates(bool odbc)
-{
+TemplateStore templates(bool odbc) {
     TemplateStore t;
     t.vQUERY = s("sql");
     t.vCONNECT = s("conn");
@@ -31,11 +38,11 @@ TemplateStore templates(bool odbc)
     t.viewDataCell = s("<td>{fieldtable}</td>");
     t.viewFoot = s("</table>\r\n");
 
-    t.checkChoices = {{s("isNumber"), s("onkeypress=\"return isNumber(event)\""),
-                       s("function isNumber(e) { return true; }")},
-                      {s("isEmail"), s("onblur=\"isEmail(this)\""),
-                       s("function isEmail(f) { return true; }")},
-                      {}};
+    t.checkChoices = {
+        {s("isNumber"), s("onkeypress=\"return isNumber(event)\""),
+         s("function isNumber(e) { return true; }")},
+        {s("isEmail"), s("onblur=\"isEmail(this)\""), s("function isEmail(f) { return true; }")},
+        {}};
     t.formCheckAttribute = s("onsubmit=\"return checkForm(this)\"");
     t.formCheckScript = s("function checkForm(f) {\r\n{checkdetail}return true;\r\n}\r\n");
     t.fieldCheckLine = s("if (f.{fieldcheck}.value == '') return false;\r\n");
@@ -58,8 +65,8 @@ TemplateStore templates(bool odbc)
                      "\"{pathupload}/$picup\");vbCrLf// moved");
     t.insertStatement = s("INSERT INTO {table_name} ({field_name}) VALUES ({field_value})");
     t.updateStatement = s("UPDATE {table_name} SET {field} WHERE {updatewhere}");
-    t.selectStatement =
-        s("$sql = \"SELECT {selectfield} FROM {selectfrom}{selectwhere}{vwhere}{vorderby}{vlimit}\";");
+    t.selectStatement = s("$sql = \"SELECT {selectfield} FROM "
+                          "{selectfrom}{selectwhere}{vwhere}{vorderby}{vlimit}\";");
     t.inputTag = s("<input type=\"{vinputtype}\" name=\"{vinputname}\" "
                    "value=\"{vinputvalue}\"{size}{maxlength}{vjavas}>");
     t.textareaTag = s("<textarea name=\"{vtextareaname}\"{vjavas}>{vtextareavalue}</textarea>");
@@ -82,8 +89,27 @@ TemplateStore templates(bool odbc)
     return t;
 }
 
-Grids grids(const std::vector<Field>& fields)
-{
+TemplateStore shippedTemplates(bool odbc, const NamedTable& connectionVariables) {
+    const QString dir = testsupport::builtTemplatesDir() + QLatin1Char('/');
+    TemplateStore t;
+    LoadVariableTable(t, dir + s("variablephp.tphp"));
+    loadNamedVariables(t, dir + s("variablephp.tphp"));
+    LoadTableLayout(t, dir + s("table.tphp"));
+    (void)LoadCheckLibrary(t, dir + s("javas.tjs"));
+    LoadPageSkeleton(t, dir + s("_insert.php"));
+    loadUtilityFragments(t, dir + s("utility.tphp"));
+    LoadStatements(t, dir + s("query.tphp"));
+    LoadInputTags(t, dir + s("input.tphp"));
+    LoadUtilityTable(t, dir + s("utility.tphp"));
+    RecordingUserInterface ui;
+    LoadCommTable(t, connectionVariables, ui,
+                  dir + (odbc ? s("commODBC.tphp") : s("commMYSQL.tphp")));
+    if (!ui.messages.empty())
+        throw std::runtime_error(ui.messages.front().text.toStdString());
+    return t;
+}
+
+Grids grids(const std::vector<Field>& fields) {
     Grids g;
     const int n = static_cast<int>(fields.size());
     g.fieldTable.setRows(n + 1);
@@ -111,8 +137,7 @@ Grids grids(const std::vector<Field>& fields)
     return g;
 }
 
-Page page(const std::vector<Field>& fields, bool odbc)
-{
+Page page(const std::vector<Field>& fields, bool odbc) {
     Page p;
     p.store = templates(odbc);
     p.g = grids(fields);
@@ -128,26 +153,14 @@ Page page(const std::vector<Field>& fields, bool odbc)
     return p;
 }
 
-PageResult Page::run()
-{
-    const PageInputs in{store,
-                        g.fieldTable,
-                        g.settings,
-                        g.names,
-                        table,
-                        kind,
-                        commandPhp,
-                        session,
-                        uploadFolder,
-                        connectionVariables,
-                        conditionStore,
-                        selectCounter,
-                        mode};
+PageResult Page::run() {
+    const PageInputs in{
+        store,   g.fieldTable, g.settings,          g.names,        table,         kind, commandPhp,
+        session, uploadFolder, connectionVariables, conditionStore, selectCounter, mode};
     return generatePage(in);
 }
 
-void setCondition(Page& p, const QString& condition)
-{
+void setCondition(Page& p, const QString& condition) {
     p.conditionStore = {{s("updatewhere"), condition}};
 }
 

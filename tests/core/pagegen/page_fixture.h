@@ -13,7 +13,9 @@
 #include <vector>
 
 // Readable failure output for QString comparisons.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << text.toStdString();
+}
 
 namespace fixture {
 
@@ -35,6 +37,10 @@ struct Field {
 
 // Compact templates holding every placeholder the generator fills.
 [[nodiscard]] TemplateStore templates(bool odbc = false);
+
+// The shipped templates as the build encodes them, loaded as start, main-window load
+// and a connect would load them ("commODBC.tphp" or "commMYSQL.tphp").
+[[nodiscard]] TemplateStore shippedTemplates(bool odbc, const NamedTable& connectionVariables);
 
 // The field table and settings table for these fields, keyed as a tab switch keys them.
 struct Grids {

@@ -8,17 +8,17 @@
 
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 struct Renderer {
     explicit Renderer(std::vector<fixture::Field> fields, bool odbc = false)
-        : store(fixture::templates(odbc)), g(fixture::grids(fields)), lookup(g.settings),
-          ctx{store, odbc ? SessionKind::DataSource : SessionKind::DirectMySql, counter, lookup}
-    {
-    }
+        : store(fixture::templates(odbc)), g(fixture::grids(fields)),
+          lookup(g.settings), ctx{store, odbc ? SessionKind::DataSource : SessionKind::DirectMySql,
+                                  counter, lookup} {}
     QString input(const char* name, const char* type, const char* check, const char* value,
-                  const char* source)
-    {
+                  const char* source) {
         return RenderInput(ctx, s(name), s(type), s(check), s(value), s(source));
     }
     TemplateStore store;
@@ -28,8 +28,7 @@ struct Renderer {
     RenderContext ctx;
 };
 
-TEST(RenderInput, ValueTextFollowsValueAndSource)
-{
+TEST(RenderInput, ValueTextFollowsValueAndSource) {
     Renderer r({});
     r.store.textareaTag = s("<textarea name=\"{vtextareaname}\" v=\"{vinputvalue}\">"
                             "{vtextareavalue}</textarea>");
@@ -47,20 +46,20 @@ TEST(RenderInput, ValueTextFollowsValueAndSource)
               s("<input type=\"File\" name=\"Pic\" value=\"\"{size}{maxlength}>"));
 }
 
-TEST(RenderInput, CheckAttributeIsTheLastChoiceHoldingTheTrimmedName)
-{
+TEST(RenderInput, CheckAttributeIsTheLastChoiceHoldingTheTrimmedName) {
     Renderer r({});
     r.store.checkChoices.push_back({s("late"), s("data-x=\"isNumber2\""), s("")});
-    EXPECT_EQ(r.input("A", "Text", " isNumber ", "", "0"),
-              s("<input type=\"Text\" name=\"A\" value=\"\"{size}{maxlength} data-x=\"isNumber2\">"));
-    EXPECT_EQ(r.input("A", "Text", "isEmail", "", "0"),
-              s("<input type=\"Text\" name=\"A\" value=\"\"{size}{maxlength} onblur=\"isEmail(this)\">"));
+    EXPECT_EQ(
+        r.input("A", "Text", " isNumber ", "", "0"),
+        s("<input type=\"Text\" name=\"A\" value=\"\"{size}{maxlength} data-x=\"isNumber2\">"));
+    EXPECT_EQ(
+        r.input("A", "Text", "isEmail", "", "0"),
+        s("<input type=\"Text\" name=\"A\" value=\"\"{size}{maxlength} onblur=\"isEmail(this)\">"));
     EXPECT_EQ(r.input("A", "Text", "   ", "", "0"),
               s("<input type=\"Text\" name=\"A\" value=\"\"{size}{maxlength}>"));
 }
 
-TEST(RenderInput, ValueSourceMustBeANumber)
-{
+TEST(RenderInput, ValueSourceMustBeANumber) {
     Renderer r({});
     for (const char* bad : {"", "x", "1x", "1 1"}) {
         try {
@@ -74,8 +73,7 @@ TEST(RenderInput, ValueSourceMustBeANumber)
 }
 
 fixture::Field selectField(const char* name, const char* table, const char* labels,
-                           const char* values, const char* count = "1")
-{
+                           const char* values, const char* count = "1") {
     fixture::Field f;
     f.name = s(name);
     f.inputType = s("Select");
@@ -87,8 +85,7 @@ fixture::Field selectField(const char* name, const char* table, const char* labe
     return f;
 }
 
-TEST(RenderSelect, TypedOptionsAndDatabaseOptionsNumberedPerList)
-{
+TEST(RenderSelect, TypedOptionsAndDatabaseOptionsNumberedPerList) {
     Renderer r({selectField("colour", "", "Red,Green,", "r,g,", "2"),
                 selectField("cat_id", "category", "name", "id", "3")});
     EXPECT_EQ(RenderSelect(r.ctx, s("colour")),
@@ -107,8 +104,7 @@ TEST(RenderSelect, TypedOptionsAndDatabaseOptionsNumberedPerList)
     EXPECT_EQ(r.counter, 2);
 }
 
-TEST(RenderSelect, DataSourceCountsRowsAndIndexrowFetchAddsItsLine)
-{
+TEST(RenderSelect, DataSourceCountsRowsAndIndexrowFetchAddsItsLine) {
     Renderer r({selectField("cat_id", "category", "name", "id")}, true);
     r.counter = 4;
     r.store.fetchCall = s("odbc_fetch_row($recordset, $indexrow);");
@@ -127,8 +123,7 @@ TEST(RenderSelect, DataSourceCountsRowsAndIndexrowFetchAddsItsLine)
                 "<?php } ?>\r\n\r\n</select>"));
 }
 
-TEST(RenderSelect, WithoutItsOwnRowTheFirstRowGivesTheOptions)
-{
+TEST(RenderSelect, WithoutItsOwnRowTheFirstRowGivesTheOptions) {
     fixture::Field radio;
     radio.name = s("yes");
     radio.inputType = s("Radio");
@@ -141,8 +136,7 @@ TEST(RenderSelect, WithoutItsOwnRowTheFirstRowGivesTheOptions)
                 "\r\n<option value=\"0\">No</option>\r\n</select>"));
 }
 
-TEST(RenderSelect, ShortListsAndBadCountsFail)
-{
+TEST(RenderSelect, ShortListsAndBadCountsFail) {
     struct Case {
         const char* count;
         const char* labels;

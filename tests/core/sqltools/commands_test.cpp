@@ -146,16 +146,16 @@ TEST(StatementPagesOnServer, DeleteKeepsTheClipboardUpdateReplacesIt)
     cmd_Click(s.program, s.state, 3);
     EXPECT_TRUE(s.state.outputPane.contains(
         QStringLiteral("$sql = \"delete from members where UserID='$userid' \";\r\n$result")));
-    EXPECT_TRUE(s.state.outputPane.contains(QStringLiteral("$password = \"") +
-                                            server.password + QStringLiteral("\";")));
+    EXPECT_TRUE(s.state.outputPane.contains(QStringLiteral("$password = \"") + server.password +
+                                            QStringLiteral("\";")));
     EXPECT_EQ(s.ui.clipboardText(), QStringLiteral("before"));
     cmd_Click(s.program, s.state, 4); // Copy after Delete puts the page on the clipboard
     EXPECT_EQ(s.ui.clipboardText(), s.state.outputPane);
 
     cmd_Click(s.program, s.state, 8);
-    EXPECT_TRUE(s.state.outputPane.contains(QStringLiteral(
-        "$userid = mysql_real_escape_string($_POST[\"userid\"]);\r\n"
-        "$username = mysql_real_escape_string($_POST[\"username\"]);\r\n")));
+    EXPECT_TRUE(s.state.outputPane.contains(
+        QStringLiteral("$userid = mysql_real_escape_string($_POST[\"userid\"]);\r\n"
+                       "$username = mysql_real_escape_string($_POST[\"username\"]);\r\n")));
     EXPECT_EQ(s.ui.clipboardText(), s.state.outputPane);
     EXPECT_TRUE(s.ui.messages.empty());
 }

@@ -70,7 +70,8 @@ TEST_F(StatementPageRun, DeletePageDeletesTheRowOfItsKey)
 
     // A quote in the key value stays inside the SQL value (0 matches no row);
     // unescaped, the condition would pick every row.
-    QString body = PhpServer::get(php->url(QStringLiteral("sqltools_delete_rows_delete.php?id=0%27%20or%20%271%27=%271")));
+    QString body = PhpServer::get(
+        php->url(QStringLiteral("sqltools_delete_rows_delete.php?id=0%27%20or%20%271%27=%271")));
     EXPECT_EQ(rows().size(), 3) << body.toStdString();
 
     body = PhpServer::get(php->url(QStringLiteral("sqltools_delete_rows_delete.php?id=2")));
@@ -94,7 +95,7 @@ TEST_F(StatementPageRun, UpdatePageUpdatesTheRowOfItsKey)
                        {QStringLiteral("id=2"), QStringLiteral("name=O'Brien \\ \"x\""),
                         QStringLiteral("note=สมชาย")});
     EXPECT_TRUE(body.contains(QStringLiteral("จัดเก็บเรียบร้อยแล้ว"))) << body.toStdString();
-    EXPECT_EQ(rows(), (QStringList{QStringLiteral("1|one|a"),
-                                   QStringLiteral("2|O'Brien \\ \"x\"|สมชาย"),
-                                   QStringLiteral("3|three|c")}));
+    EXPECT_EQ(rows(),
+              (QStringList{QStringLiteral("1|one|a"), QStringLiteral("2|O'Brien \\ \"x\"|สมชาย"),
+                           QStringLiteral("3|three|c")}));
 }

@@ -28,18 +28,23 @@ inline bool writeFile(const QString& path, const QString& text)
 
 class PhpServer {
 public:
-    // Starts on a free port; started() tells whether it came up.
-    explicit PhpServer(const QString& root)
+    // Starts on a free port; started() tells whether it came up. withMysqlShim: the
+    // mysql_* stand-in is prepended (the template-free pages need it; the template
+    // pages bring their own escaping helper).
+    explicit PhpServer(const QString& root, bool withMysqlShim = true)
     {
-        const QString shim = testsupport::sourceDir() + QStringLiteral("/tests/fixtures/php/mysql_shim.php");
+        const QString shim =
+            testsupport::sourceDir() + QStringLiteral("/tests/fixtures/php/mysql_shim.php");
         for (int attempt = 0; attempt < 10 && m_port == 0; ++attempt) {
             const int port = 20000 + static_cast<int>(QRandomGenerator::global()->bounded(40000));
             m_php.setProcessChannelMode(QProcess::MergedChannels);
-            m_php.start(QStringLiteral("php"),
-                        {QStringLiteral("-d"), QStringLiteral("auto_prepend_file=") + shim,
-                         QStringLiteral("-d"), QStringLiteral("display_errors=1"),
-                         QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port),
-                         QStringLiteral("-t"), root});
+            QStringList args;
+            if (withMysqlShim)
+                args << QStringLiteral("-d") << QStringLiteral("auto_prepend_file=") + shim;
+            args << QStringLiteral("-d") << QStringLiteral("display_errors=1")
+                 << QStringLiteral("-S") << QStringLiteral("127.0.0.1:%1").arg(port)
+                 << QStringLiteral("-t") << root;
+            m_php.start(QStringLiteral("php"), args);
             if (!m_php.waitForStarted(10000))
                 return;
             // Up when a request is answered; a taken port ends the process at once.

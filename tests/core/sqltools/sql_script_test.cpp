@@ -19,20 +19,31 @@ FieldInfo field(const char* name, int type, long long size = 0, int scale = -1)
 const FieldList users = {field("id", AdoType::Integer, 4), field("name", AdoType::VarChar, 40)};
 
 // One column of each type a provider reports, as the ODBC layer maps them.
-const FieldList allTypes = {
-    field("ID", AdoType::Integer, 4),          field("t_tiny", AdoType::TinyInt, 1),
-    field("t_tiny_u", AdoType::UnsignedTinyInt, 1), field("t_small", AdoType::SmallInt, 2),
-    field("t_int_u", AdoType::UnsignedInt, 4), field("t_big", AdoType::BigInt, 8),
-    field("t_big_u", AdoType::UnsignedBigInt, 8), field("t_float", AdoType::Single, 4),
-    field("t_double", AdoType::Double, 8),     field("t_money", AdoType::Currency, 8),
-    field("t_dec", AdoType::Numeric, 10, 2),   field("t_dec_unknown", AdoType::Numeric, 8),
-    field("t_char", AdoType::Char, 10),        field("t_wvarchar", AdoType::VarWChar, 50),
-    field("t_text", AdoType::LongVarChar, 65535), field("t_long", AdoType::LongVarWChar, 4294967295LL),
-    field("t_date", AdoType::DBDate, 10),      field("t_time", AdoType::DBTime, 8),
-    field("t_datetime", AdoType::DBTimeStamp, 19), field("t_olddate", AdoType::Date, 8),
-    field("t_bit", AdoType::Boolean, 1),       field("t_binary", AdoType::Binary, 8),
-    field("t_varbinary", AdoType::VarBinary, 16), field("t_blob", AdoType::LongVarBinary, 65535),
-    field("t_guid", 72, 16)};
+const FieldList allTypes = {field("ID", AdoType::Integer, 4),
+                            field("t_tiny", AdoType::TinyInt, 1),
+                            field("t_tiny_u", AdoType::UnsignedTinyInt, 1),
+                            field("t_small", AdoType::SmallInt, 2),
+                            field("t_int_u", AdoType::UnsignedInt, 4),
+                            field("t_big", AdoType::BigInt, 8),
+                            field("t_big_u", AdoType::UnsignedBigInt, 8),
+                            field("t_float", AdoType::Single, 4),
+                            field("t_double", AdoType::Double, 8),
+                            field("t_money", AdoType::Currency, 8),
+                            field("t_dec", AdoType::Numeric, 10, 2),
+                            field("t_dec_unknown", AdoType::Numeric, 8),
+                            field("t_char", AdoType::Char, 10),
+                            field("t_wvarchar", AdoType::VarWChar, 50),
+                            field("t_text", AdoType::LongVarChar, 65535),
+                            field("t_long", AdoType::LongVarWChar, 4294967295LL),
+                            field("t_date", AdoType::DBDate, 10),
+                            field("t_time", AdoType::DBTime, 8),
+                            field("t_datetime", AdoType::DBTimeStamp, 19),
+                            field("t_olddate", AdoType::Date, 8),
+                            field("t_bit", AdoType::Boolean, 1),
+                            field("t_binary", AdoType::Binary, 8),
+                            field("t_varbinary", AdoType::VarBinary, 16),
+                            field("t_blob", AdoType::LongVarBinary, 65535),
+                            field("t_guid", 72, 16)};
 
 ScriptOptions options(DatabaseKind kind, bool drop = true, bool create = true)
 {
@@ -76,7 +87,8 @@ TEST(SqlScript, MySqlStatementsFollowTheBoxesAndKeys)
         {"neither box", false, false, "id", "id='$id'", update.arg("id='$id'")},
         {"no key field: no key clause, no separator, empty condition", false, true, "", "",
          head.chopped(2) + trailer + update.arg("")},
-        {"a key naming no field counts as none", false, true, "nosuch", "", head.chopped(2) + trailer + update.arg("")},
+        {"a key naming no field counts as none", false, true, "nosuch", "",
+         head.chopped(2) + trailer + update.arg("")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(sqlScript(QStringLiteral("Users"), users, c.keys, c.condition,
@@ -96,7 +108,8 @@ TEST(SqlScript, KeysMatchWholeNamesCaseSensitively)
 
 TEST(SqlScript, LargeObjectsStayOutOfThePrimaryKey)
 {
-    const FieldList fields = {field("id", AdoType::Integer), field("notes", AdoType::LongVarChar, 65535)};
+    const FieldList fields = {field("id", AdoType::Integer),
+                              field("notes", AdoType::LongVarChar, 65535)};
     const QString keys = QStringLiteral("id,notes");
     EXPECT_TRUE(sqlScript("T", fields, keys, {}, options(DatabaseKind::MySql))
                     .contains(QStringLiteral("PRIMARY KEY (`id`)\r\n")));
@@ -111,12 +124,14 @@ TEST(SqlScript, NamesAreQuotedAndTheTableUnwrapped)
     const FieldList fields = {field("we`ird", AdoType::Integer), field("x]y", AdoType::Integer)};
     const QString my = sqlScript(QStringLiteral("`order`"), fields, QStringLiteral("we`ird"), {},
                                  options(DatabaseKind::MySql));
-    EXPECT_TRUE(my.startsWith(QStringLiteral(" DROP TABLE IF EXISTS `order`; \r\nCREATE TABLE `order` (\r\n `we``ird` int, ")))
+    EXPECT_TRUE(my.startsWith(QStringLiteral(
+        " DROP TABLE IF EXISTS `order`; \r\nCREATE TABLE `order` (\r\n `we``ird` int, ")))
         << my.toStdString();
     EXPECT_TRUE(my.contains(QStringLiteral("$sql = \"update `order` set ")));
     const QString ms = sqlScript(QStringLiteral("[order]"), fields, QStringLiteral("x]y"), {},
                                  options(DatabaseKind::SqlServer));
-    EXPECT_TRUE(ms.contains(QStringLiteral("CREATE TABLE [order] (\r\n [we`ird] int,  [x]]y] int, \r\nPRIMARY KEY ([x]]y])")))
+    EXPECT_TRUE(ms.contains(QStringLiteral(
+        "CREATE TABLE [order] (\r\n [we`ird] int,  [x]]y] int, \r\nPRIMARY KEY ([x]]y])")))
         << ms.toStdString();
 }
 
@@ -130,10 +145,9 @@ TEST(SqlScript, EveryKindMatchesItsGoldenScript)
                  {DatabaseKind::Oracle, "sqltools/all_types_oracle.sql"},
                  {DatabaseKind::Access, "sqltools/all_types_access.sql"}};
     for (const auto& k : kinds) {
-        const QString script = sqlScript(QStringLiteral("AllTypes"), allTypes,
-                                         QStringLiteral("ID,t_text"),
-                                         QStringLiteral("ID='$id' and t_text='$t_text'"),
-                                         options(k.kind));
+        const QString script =
+            sqlScript(QStringLiteral("AllTypes"), allTypes, QStringLiteral("ID,t_text"),
+                      QStringLiteral("ID='$id' and t_text='$t_text'"), options(k.kind));
         const QString diff = testsupport::goldenDiff(QString::fromLatin1(k.file), script);
         EXPECT_TRUE(diff.isEmpty()) << diff.toStdString();
     }
@@ -170,9 +184,11 @@ TEST(DBType, DecimalsKeepTheirPrecisionWithinTheServersLimits)
     EXPECT_EQ(DBType(field("d", AdoType::Numeric, 10, 2), "msql"), QStringLiteral("decimal(10,2)"));
     EXPECT_EQ(DBType(field("d", AdoType::Numeric, 12, 0), "msql"), QStringLiteral("decimal(12,0)"));
     EXPECT_EQ(DBType(field("d", AdoType::Numeric, 8), "msql"), QStringLiteral("decimal(8,2)"));
-    EXPECT_EQ(DBType(field("d", AdoType::Numeric, 100, 40), "msql"), QStringLiteral("decimal(65,30)"));
+    EXPECT_EQ(DBType(field("d", AdoType::Numeric, 100, 40), "msql"),
+              QStringLiteral("decimal(65,30)"));
     EXPECT_EQ(DBType(field("d", AdoType::Numeric, 0), "mssql"), QStringLiteral("decimal(2,2)"));
-    EXPECT_EQ(DBType(field("d", AdoType::Numeric, 50, 4), "oracle"), QStringLiteral("NUMBER(38,4)"));
+    EXPECT_EQ(DBType(field("d", AdoType::Numeric, 50, 4), "oracle"),
+              QStringLiteral("NUMBER(38,4)"));
 }
 
 TEST(DatabaseKind, NothingChosenMeansMySql)

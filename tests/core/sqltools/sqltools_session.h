@@ -5,6 +5,7 @@
 
 #include "app/main_load.h"
 #include "app/program.h"
+#include "app/start_routine.h"
 #include "db/c_mysql.h"
 #include "db/connection_flow.h"
 #include "db/table_browsing.h"
@@ -12,14 +13,16 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 struct SqltoolsSession {
     SqltoolsSession()
     {
-        // Connection templates are opened by bare name, as the program does.
+        // Templates are opened by bare name, as the program does.
         QDir::setCurrent(testsupport::builtTemplatesDir());
+        startRoutine(program, QStringLiteral("ostrafel"));
+        loadStartTemplates(program, state);
         setFirstControlValues(state);
     }
 

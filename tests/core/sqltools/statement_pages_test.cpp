@@ -51,16 +51,18 @@ TEST(StatementPages, HeaderIsTheFixedFifteenLines)
 
 TEST(StatementPages, StatementLinesAndTheirBlanks)
 {
-    const QString del = page(StatementPageKind::Delete, QStringLiteral("id"), QStringLiteral("id='$id'"));
+    const QString del =
+        page(StatementPageKind::Delete, QStringLiteral("id"), QStringLiteral("id='$id'"));
     // Delete: a blank before the closing quote and no empty line before the result.
-    EXPECT_TRUE(del.contains(QStringLiteral(
-        "//กำหนดรับค่า\r\n$id = mysql_real_escape_string($_GET[\"id\"]);\r\n\r\n\r\n"
-        "// DELETE STATEMENT\r\n$sql = \"delete from Users where id='$id' \";\r\n"
-        "$result = mysql_query($sql);")))
+    EXPECT_TRUE(del.contains(
+        QStringLiteral("//กำหนดรับค่า\r\n$id = mysql_real_escape_string($_GET[\"id\"]);\r\n\r\n\r\n"
+                       "// DELETE STATEMENT\r\n$sql = \"delete from Users where id='$id' \";\r\n"
+                       "$result = mysql_query($sql);")))
         << del.toStdString();
     EXPECT_FALSE(del.contains(QStringLiteral("$name")));
 
-    const QString upd = page(StatementPageKind::Update, QStringLiteral("id"), QStringLiteral("id='$id'"));
+    const QString upd =
+        page(StatementPageKind::Update, QStringLiteral("id"), QStringLiteral("id='$id'"));
     EXPECT_TRUE(upd.contains(QStringLiteral(
         "//กำหนดรับค่า\r\n$id = mysql_real_escape_string($_POST[\"id\"]);\r\n"
         "$name = mysql_real_escape_string($_POST[\"name\"]);\r\n\r\n\r\n"
@@ -82,21 +84,24 @@ TEST(StatementPages, NoKeyFieldLeavesTheConditionEmpty)
 
 TEST(StatementPages, CaseOfNamesInSqlVariablesFileNames)
 {
-    const QStringList fields = {QStringLiteral("id"), QStringLiteral("UserID"), QStringLiteral("Name")};
-    const QString del = statementPage(StatementPageKind::Delete, QStringLiteral("Members"), fields,
-                                      QStringLiteral("UserID"), QStringLiteral("UserID='$userid'"),
-                                      settings());
+    const QStringList fields = {QStringLiteral("id"), QStringLiteral("UserID"),
+                                QStringLiteral("Name")};
+    const QString del =
+        statementPage(StatementPageKind::Delete, QStringLiteral("Members"), fields,
+                      QStringLiteral("UserID"), QStringLiteral("UserID='$userid'"), settings());
     // id is no key when only UserID is checked.
     EXPECT_FALSE(del.contains(QStringLiteral("$id =")));
-    EXPECT_TRUE(del.contains(QStringLiteral("$userid = mysql_real_escape_string($_GET[\"userid\"]);")));
+    EXPECT_TRUE(
+        del.contains(QStringLiteral("$userid = mysql_real_escape_string($_GET[\"userid\"]);")));
     EXPECT_TRUE(del.contains(QStringLiteral("delete from Members where UserID='$userid' \"")));
     EXPECT_TRUE(del.contains(QStringLiteral("/*==  \r\nTable MEMBERS\r\nDELETE STATEMENT \r\n"
                                             " ชื่อ ไฟล์ที่จัดเก็บ members_delete.php \r\n  == */")));
     EXPECT_TRUE(del.contains(QStringLiteral("URL=members.php'>")));
-    const QString upd = statementPage(StatementPageKind::Update, QStringLiteral("Members"), fields,
-                                      QStringLiteral("UserID"), QStringLiteral("UserID='$userid'"),
-                                      settings());
-    EXPECT_TRUE(upd.contains(QStringLiteral("set id = '$id', UserID = '$userid', Name = '$name'  where")));
+    const QString upd =
+        statementPage(StatementPageKind::Update, QStringLiteral("Members"), fields,
+                      QStringLiteral("UserID"), QStringLiteral("UserID='$userid'"), settings());
+    EXPECT_TRUE(
+        upd.contains(QStringLiteral("set id = '$id', UserID = '$userid', Name = '$name'  where")));
     EXPECT_TRUE(upd.contains(QStringLiteral("members_update.php \r\n")));
 }
 

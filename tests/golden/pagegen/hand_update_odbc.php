@@ -13,7 +13,7 @@ $stamp = str_replace("'", "''", $_POST["Stamp"]);
 
 $picup = basename($_FILES["Photo"]["name"]);
 // checked
-$sql = "UPDATE product SET id='$id',Name='$name',Price='$price',Note='$note',Colour='$colour',cat_id='$cat_id',Yes='$yes',Paid='$paid',Pin='$pin',Stamp='$stamp' WHERE  id = '".str_replace("'", "''", $_GET['id'])."'";
+$sql = "UPDATE product SET id='$id',Name='$name',Price='$price',Note='$note',Colour='$colour',cat_id='$cat_id',Yes='$yes',Paid='$paid',Pin='$pin' WHERE  id = '".str_replace("'", "''", $_GET['id'])."'";
 $recordset = odbc_exec($conn, $sql);
 move_uploaded_file($_FILES["Photo"]["tmp_name"], "images/$picup");
 // moved

@@ -4,6 +4,7 @@
 #include "conditions/condition_text.h"
 #include "conditions/frm_where.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +13,25 @@
 #include <QTest>
 
 namespace {
+
+// The widgets need one application object for the whole process.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "test_ui_conditions";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            m_app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+const auto* const applicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 QRect twips(int l, int t, int w, int h)
 {
@@ -22,7 +42,10 @@ void doubleClickItem(QListWidget* list, int row)
 {
     QListWidgetItem* item = list->item(row);
     ASSERT_NE(item, nullptr);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    // A view takes a double-click on the item its last press hit, as a real mouse gives.
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 } // namespace
@@ -76,6 +99,7 @@ TEST(frmWhere, DoubleClicksBuildTheTextAndStoreCloses)
     s.state.lstTables.selected = static_cast<int>(s.state.lstTables.items.indexOf("members"));
     frmWhere dlg(s.program, s.state);
     dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
     auto* list = dlg.findChild<QListWidget*>("List1");
     ASSERT_EQ(list->count(), 5);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("UserID"));
@@ -84,7 +108,8 @@ TEST(frmWhere, DoubleClicksBuildTheTextAndStoreCloses)
     s.state.option2 = CommandPhp::Odbc; // the choice at each double-click decides
     doubleClickItem(list, 1);
     QString expected = conditionForFields({"UserID"}, CommandPhp::Direct);
-    addComparison(expected, *std::make_unique<int>(1), QStringLiteral("UserName"), CommandPhp::Odbc);
+    int building = 1;
+    addComparison(expected, building, QStringLiteral("UserName"), CommandPhp::Odbc);
     EXPECT_EQ(dlg.builder().text(), expected);
     EXPECT_EQ(dlg.findChild<QPlainTextEdit*>("Text1")->toPlainText(),
               QString(expected).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -108,6 +133,7 @@ TEST(frmWhere, EveryWayOfClosingAsksAboutAnUnstoredChange)
         s.ui.answers = {MessageAnswer::Yes};
         frmWhere dlg(s.program, s.state);
         dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
         doubleClickItem(dlg.findChild<QListWidget*>("List1"), 2);
         if (QString::fromUtf8(way) == QLatin1String("close box"))
             dlg.close();
