@@ -6,6 +6,7 @@
 #include "common/main_state.h"
 #include "common/user_interface.h"
 #include "db/c_mysql.h"
+#include "db/database_session.h"
 #include "pagegen/generate_page.h"
 #include "templates/template_loaders.h"
 
@@ -17,11 +18,13 @@
 
 namespace {
 
-QString s(const char* text) {
+QString s(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
-TemplateStore builtInTemplates() {
+TemplateStore builtInTemplates()
+{
     TemplateStore t;
     t.vQUERY = s("sqlText");
     t.vRECORDSET = s("recordSet");
@@ -58,7 +61,8 @@ TemplateStore builtInTemplates() {
     return t;
 }
 
-std::optional<TemplateStore> shippedTemplates() {
+std::optional<TemplateStore> shippedTemplates()
+{
     QString dir = qEnvironmentVariable("OSTRAFEL_TEMPLATES_DIR", s("templates"));
     if (!QFileInfo::exists(dir + s("/variablephp.tphp")))
         return std::nullopt;
@@ -82,7 +86,8 @@ std::optional<TemplateStore> shippedTemplates() {
     return t;
 }
 
-const TemplateStore& benchTemplates() {
+const TemplateStore& benchTemplates()
+{
     static const TemplateStore store = shippedTemplates().value_or(builtInTemplates());
     return store;
 }
@@ -94,7 +99,8 @@ struct Table {
     QStringList names;
 };
 
-Table table(int n) {
+Table table(int n)
+{
     Table t;
     t.fieldTable.setRows(n + 1);
     t.settings.setRows(n + 1);
@@ -136,7 +142,8 @@ Table table(int n) {
     return t;
 }
 
-void generate(benchmark::State& state, FormRowsMode mode) {
+void generate(benchmark::State& state, FormRowsMode mode)
+{
     const Table t = table(static_cast<int>(state.range(0)));
     const NamedTable connection(5);
     const NamedTable condition = {{s("updatewhere"), s(" id = '1'")}};
@@ -168,10 +175,12 @@ void generate(benchmark::State& state, FormRowsMode mode) {
     state.SetComplexityN(state.range(0));
 }
 
-void BM_GeneratePage(benchmark::State& state) {
+void BM_GeneratePage(benchmark::State& state)
+{
     generate(state, FormRowsMode::Tracked);
 }
-void BM_GeneratePageNaive(benchmark::State& state) {
+void BM_GeneratePageNaive(benchmark::State& state)
+{
     generate(state, FormRowsMode::Naive);
 }
 
@@ -190,18 +199,17 @@ BENCHMARK(BM_GeneratePageNaive)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
-// Reading the field list of a 1,000-column table over the direct client, as a table
-// click and the create-code button do.
-void BM_ReadFieldList1000(benchmark::State& state) {
+// The 1,000-column table the field-list benchmarks read, made afresh in the test
+// database of the private MariaDB; false (and the benchmark skipped) without it.
+bool makeWideTable(benchmark::State& state, CMysql& mysql)
+{
     const QString host = qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_HOST");
     if (host.isEmpty()) {
         state.SkipWithError("private MariaDB not running (source scripts/services)");
-        return;
+        return false;
     }
-    const QString hostPort =
-        host + QLatin1Char(':') + qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_PORT");
-    CMysql mysql;
-    mysql.connect(hostPort, qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_USER"),
+    mysql.connect(host + QLatin1Char(':') + qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_PORT"),
+                  qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_USER"),
                   qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_PASSWORD"));
     try {
         mysql.select_db(qEnvironmentVariable("OSTRAFEL_TEST_MYSQL_DATABASE"));
@@ -212,8 +220,18 @@ void BM_ReadFieldList1000(benchmark::State& state) {
         (void)mysql.query(s("CREATE TABLE bench_wide_1000 (") + columns + s(")"));
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
-        return;
+        return false;
     }
+    return true;
+}
+
+// Reading the field list of a 1,000-column table as the create-code button does:
+// list_fields over the direct client ...
+void BM_ReadFieldList1000(benchmark::State& state)
+{
+    CMysql mysql;
+    if (!makeWideTable(state, mysql))
+        return;
     for (auto _ : state) {
         const auto fields = mysql.list_fields(s("bench_wide_1000"), s("%"));
         benchmark::DoNotOptimize(fields);
@@ -221,6 +239,31 @@ void BM_ReadFieldList1000(benchmark::State& state) {
     (void)mysql.query(s("DROP TABLE bench_wide_1000"));
 }
 BENCHMARK(BM_ReadFieldList1000)->Unit(benchmark::kMillisecond);
+
+// ... and "select * from" the table through the MariaDB ODBC data source.
+void BM_ReadFieldList1000Odbc(benchmark::State& state)
+{
+    CMysql mysql;
+    const QString dsn = qEnvironmentVariable("OSTRAFEL_TEST_DSN_MARIADB");
+    if (dsn.isEmpty()) {
+        state.SkipWithError("MariaDB ODBC data source not registered");
+        return;
+    }
+    if (!makeWideTable(state, mysql))
+        return;
+    DatabaseSession session;
+    try {
+        session.openDataSource(s("PROVIDER=MSDASQL;dsn=") + dsn + s(";"));
+        for (auto _ : state) {
+            const FieldList fields = session.tableFields(s("bench_wide_1000"));
+            benchmark::DoNotOptimize(fields);
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+    (void)mysql.query(s("DROP TABLE bench_wide_1000"));
+}
+BENCHMARK(BM_ReadFieldList1000Odbc)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

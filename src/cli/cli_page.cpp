@@ -14,7 +14,8 @@
 
 namespace {
 
-PageKind pageKindOption(const QString& kind) {
+PageKind pageKindOption(const QString& kind)
+{
     if (kind == QLatin1String("insert"))
         return PageKind::Insert;
     if (kind == QLatin1String("update"))
@@ -22,7 +23,8 @@ PageKind pageKindOption(const QString& kind) {
     throw CliUsageError(QStringLiteral("page needs --kind insert or --kind update"));
 }
 
-QByteArray readSettingsFile(const QString& path) {
+QByteArray readSettingsFile(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw CliUsageError(
@@ -30,7 +32,8 @@ QByteArray readSettingsFile(const QString& path) {
     return file.readAll();
 }
 
-void pickTable(CliSession& session, const QString& table) {
+void pickTable(CliSession& session, const QString& table)
+{
     MainState& state = session.state;
     const int index = static_cast<int>(state.lstTables.items.indexOf(table));
     if (index < 0)
@@ -42,7 +45,8 @@ void pickTable(CliSession& session, const QString& table) {
         throw CliReportedFailure(); // the click has told why on stderr
 }
 
-void storeCondition(CliSession& session, const QString& fieldsOption) {
+void storeCondition(CliSession& session, const QString& fieldsOption)
+{
     const QStringList fields = fieldsOption.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& f : fields)
         if (!session.state.List1.items.contains(f))
@@ -56,7 +60,8 @@ void storeCondition(CliSession& session, const QString& fieldsOption) {
                                  conditionForFields(fields, session.state.option2)};
 }
 
-int runPage(CliContext& context) {
+int runPage(CliContext& context)
+{
     const ConnOptions conn = takeConnOptions(context.args);
     const QString table = takeOption(context.args, QStringLiteral("--table"));
     const QString kind = takeOption(context.args, QStringLiteral("--kind"));

@@ -9,13 +9,15 @@
 
 namespace {
 
-QString s(const char* text) {
+QString s(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
 class CliPage : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const auto server = testsupport::mysqlServer();
         if (!server)
             GTEST_SKIP() << "private MariaDB not running (source scripts/services)";
@@ -23,7 +25,8 @@ protected:
                   s("--user"),  server->user,          s("--table"),    s("members")};
     }
 
-    e2e::Result page(const QString& kind, const QByteArray& settings, QStringList extra = {}) {
+    e2e::Result page(const QString& kind, const QByteArray& settings, QStringList extra = {})
+    {
         if (!settings.isNull()) {
             QFile f(m_dir.filePath(s("settings.json")));
             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -38,7 +41,8 @@ protected:
     QTemporaryDir m_dir;
 };
 
-TEST_F(CliPage, ExplicitSettingsWinOverWhatTheTabSwitchDerives) {
+TEST_F(CliPage, ExplicitSettingsWinOverWhatTheTabSwitchDerives)
+{
     // The type change rekeys the row (source back to DataBase, not-empty check on, the
     // size rule's limit); the items given in the file are applied again after it.
     const e2e::Result r = page(s("insert"), R"({
@@ -55,7 +59,8 @@ TEST_F(CliPage, ExplicitSettingsWinOverWhatTheTabSwitchDerives) {
     EXPECT_TRUE(out.contains(s("ostrafelIsEmpty(form, \"Balance\")")));
 }
 
-TEST_F(CliPage, UpdateConditionIsStoredAsTheBuilderWouldStoreIt) {
+TEST_F(CliPage, UpdateConditionIsStoredAsTheBuilderWouldStoreIt)
+{
     e2e::Result r =
         page(s("update"), QByteArray(), {s("--condition-fields"), s("UserID,UserName")});
     ASSERT_TRUE(r.ok()) << r.err.toStdString();
@@ -76,7 +81,8 @@ TEST_F(CliPage, UpdateConditionIsStoredAsTheBuilderWouldStoreIt) {
     EXPECT_TRUE(QString::fromUtf8(r.err).contains(s("ไม่มีเงื่อนไขในการแก้ไขข้อมูล")));
 }
 
-TEST_F(CliPage, BadInputIsRefusedClearly) {
+TEST_F(CliPage, BadInputIsRefusedClearly)
+{
     struct Case {
         const char* settings;
         QStringList extra;

@@ -10,7 +10,8 @@
 
 namespace e2e {
 
-Result run(const QString& program, const QStringList& args, int timeoutMs) {
+Result run(const QString& program, const QStringList& args, int timeoutMs)
+{
     QProcess p;
     p.start(program, args);
     Result r;
@@ -31,11 +32,13 @@ Result run(const QString& program, const QStringList& args, int timeoutMs) {
     return r;
 }
 
-bool haveTool(const QString& program) {
+bool haveTool(const QString& program)
+{
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
-PhpServer::PhpServer(const QString& docroot) {
+PhpServer::PhpServer(const QString& docroot)
+{
     for (int attempt = 0; attempt < 20 && m_port == 0; ++attempt) {
         const int port = 20000 + static_cast<int>(QRandomGenerator::global()->bounded(40000));
         m_process = std::make_unique<QProcess>();
@@ -64,7 +67,8 @@ PhpServer::PhpServer(const QString& docroot) {
     }
 }
 
-PhpServer::~PhpServer() {
+PhpServer::~PhpServer()
+{
     if (m_process && m_process->state() == QProcess::Running) {
         m_process->terminate();
         if (!m_process->waitForFinished(5000)) {
@@ -74,16 +78,19 @@ PhpServer::~PhpServer() {
     }
 }
 
-QString PhpServer::url(const QString& path) const {
+QString PhpServer::url(const QString& path) const
+{
     return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
 }
 
-QString PhpServer::log() const {
+QString PhpServer::log() const
+{
     return m_process ? QString::fromUtf8(m_process->readAll()) : QString();
 }
 
 namespace {
-QByteArray curl(QStringList args, int* status) {
+QByteArray curl(QStringList args, int* status)
+{
     args = QStringList{QStringLiteral("-sS"), QStringLiteral("--max-time"), QStringLiteral("30"),
                        QStringLiteral("-w"), QStringLiteral("\n%{http_code}")} +
            args;
@@ -95,12 +102,14 @@ QByteArray curl(QStringList args, int* status) {
 }
 } // namespace
 
-QByteArray httpGet(const QString& url, int* status) {
+QByteArray httpGet(const QString& url, int* status)
+{
     return curl({url}, status);
 }
 
 QByteArray httpPost(const QString& url, const QStringList& fields, const QStringList& files,
-                    int* status) {
+                    int* status)
+{
     QStringList args;
     for (const QString& f : fields)
         args << QStringLiteral("--form-string") << f;
@@ -110,7 +119,8 @@ QByteArray httpPost(const QString& url, const QStringList& fields, const QString
     return curl(args, status);
 }
 
-Result cliPage(const QStringList& args) {
+Result cliPage(const QStringList& args)
+{
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (const auto server = testsupport::mysqlServer())

@@ -13,7 +13,8 @@
 
 namespace {
 
-QString s(const char* text) {
+QString s(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
@@ -41,11 +42,13 @@ const QString kName = s("O'Brien \"q\" \\back\\slash <script>alert(1)</script> �
 const QString kNote = s("line 1\nบรรทัด 2 'x' \\n");
 const QString kPin = s("p'w\\d\"");
 
-QString hexOf(const QString& text) {
+QString hexOf(const QString& text)
+{
     return QString::fromLatin1(text.toUtf8().toHex().toUpper());
 }
 
-QString htmlEscaped(QString t) {
+QString htmlEscaped(QString t)
+{
     return t.replace(s("&"), s("&amp;"))
         .replace(s("<"), s("&lt;"))
         .replace(s(">"), s("&gt;"))
@@ -55,7 +58,8 @@ QString htmlEscaped(QString t) {
 
 class PageE2e : public ::testing::TestWithParam<Kind> {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const auto server = testsupport::mysqlServer();
         if (!server)
             GTEST_SKIP() << "private MariaDB not running (source scripts/services)";
@@ -91,7 +95,8 @@ protected:
 
     std::optional<ResultRecordset> sql(const QString& statement) { return m_db.query(statement); }
 
-    QStringList conn() const {
+    QStringList conn() const
+    {
         if (GetParam() == Kind::Odbc)
             return {s("--dsn"), testsupport::mariadbDsn()};
         return {s("--mysql"), m_server.hostAndPort(), s("--database"), m_server.database,
@@ -99,7 +104,8 @@ protected:
     }
 
     // Writes the page of this kind into the docroot and lints it.
-    void writePage(const QString& kind, const QString& file, const QStringList& extra = {}) {
+    void writePage(const QString& kind, const QString& file, const QStringList& extra = {})
+    {
         const e2e::Result r =
             e2e::cliPage(conn() +
                          QStringList{s("--table"), m_table, s("--kind"), kind, s("--settings"),
@@ -114,7 +120,8 @@ protected:
         EXPECT_TRUE(lint.ok()) << lint.out.toStdString() << lint.err.toStdString();
     }
 
-    QStringList row(const QString& where) {
+    QStringList row(const QString& where)
+    {
         const auto rs = sql(s("SELECT id, HEX(name), price, HEX(note), colour, category_id, "
                               "size, paid, photo, HEX(pin), created FROM ") +
                             m_table + s(" WHERE ") + where);
@@ -123,11 +130,13 @@ protected:
         return rs->rows.front();
     }
 
-    int rowCount() {
+    int rowCount()
+    {
         return sql(s("SELECT COUNT(*) FROM ") + m_table)->rows.front().first().toInt();
     }
 
-    static void expectCleanPage(const QByteArray& body) {
+    static void expectCleanPage(const QByteArray& body)
+    {
         for (const char* bad : {"Warning", "Deprecated", "Notice", "Fatal error", "Parse error"}) {
             const QByteArray word(bad);
             EXPECT_FALSE(body.contains("<b>" + word + "</b>:") || body.contains(word + ":"))
@@ -143,7 +152,8 @@ protected:
     QString m_docroot;
 };
 
-TEST_P(PageE2e, InsertAndUpdatePagesStoreExactlyWhatWasPosted) {
+TEST_P(PageE2e, InsertAndUpdatePagesStoreExactlyWhatWasPosted)
+{
     writePage(s("insert"), s("insert.php"));
     writePage(s("update"), s("update.php"), {s("--condition-fields"), s("id")});
     ASSERT_FALSE(HasFailure());
@@ -220,7 +230,8 @@ TEST_P(PageE2e, InsertAndUpdatePagesStoreExactlyWhatWasPosted) {
     EXPECT_EQ(other[10], s("2024-01-02"));
 }
 
-TEST_P(PageE2e, FailuresAreReportedInThaiAndKeepTheInput) {
+TEST_P(PageE2e, FailuresAreReportedInThaiAndKeepTheInput)
+{
     writePage(s("insert"), s("insert.php"));
     ASSERT_FALSE(HasFailure());
     e2e::PhpServer php(m_docroot);

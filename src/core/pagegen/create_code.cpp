@@ -10,9 +10,10 @@ namespace {
 const QString kLabel = QStringLiteral("frmMain");
 const QString kRoutine = QStringLiteral("cmd_Click");
 
-void genScript(Program& program, MainState& state) {
+void genScript(Program& program, MainState& state)
+{
     UserInterface& ui = program.ui;
-    if (state.currentTable.isEmpty() || state.lstTables.selected < 0) {
+    if (state.currentTable.isEmpty() || state.lstTables.selectedText().isEmpty()) {
         ui.showMessage(kNoTableMessage, kNoTableTitle, MessageIcon::None, MessageButtons::Ok);
         ui.setBusyPointer(false);
         state.currentTable.clear();
@@ -50,7 +51,8 @@ void genScript(Program& program, MainState& state) {
 
 } // namespace
 
-void createCode(Program& program, MainState& state) {
+void createCode(Program& program, MainState& state)
+{
     program.selectCounter = 0;
     state.Cbofiled.visible = false;
     // A missing or malformed page template ends the action with the pane unchanged.

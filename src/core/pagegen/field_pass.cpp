@@ -13,7 +13,8 @@ struct FieldSpec {
     QString itemCount, itemLabels, itemValues, optionSource, notNull, maxLength, charSize;
 };
 
-FieldSpec readSpec(const FieldPassContext& ctx, int i) {
+FieldSpec readSpec(const FieldPassContext& ctx, int i)
+{
     FieldSpec s;
     s.inputType = ctx.fieldTable.text(i + 1, FieldCol::InputType);
     s.checkName = ctx.fieldTable.text(i + 1, FieldCol::CheckName);
@@ -28,7 +29,8 @@ FieldSpec readSpec(const FieldPassContext& ctx, int i) {
     return s;
 }
 
-QString radioGroup(const FieldPassContext& ctx, const FieldSpec& s, const QString& name) {
+QString radioGroup(const FieldPassContext& ctx, const FieldSpec& s, const QString& name)
+{
     const long long count = pagegen::wholeCount(s.itemCount);
     QString labels = s.itemLabels;
     QString values = s.itemValues;
@@ -42,7 +44,8 @@ QString radioGroup(const FieldPassContext& ctx, const FieldSpec& s, const QStrin
     return group;
 }
 
-QString recordQuery(const FieldPassContext& ctx) {
+QString recordQuery(const FieldPassContext& ctx)
+{
     const TemplateStore& t = ctx.render.templates;
     QString q = QString(t.selectStatement)
                     .replace(QStringLiteral("{selectfrom}"), ctx.currentTable + QLatin1Char(' '));
@@ -66,17 +69,17 @@ QString recordQuery(const FieldPassContext& ctx) {
 
 } // namespace
 
-void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QString& name) {
+void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QString& name)
+{
     const TemplateStore& t = ctx.render.templates;
+    const CompiledTemplates& c = ctx.render.compiled;
     const FieldSpec s = readSpec(ctx, i);
     const QString lower = name.toLower();
 
-    parts.viewHeadCells += QString(t.viewHeadCell).replace(QStringLiteral("{headtable}"), s.label);
-    parts.formRows.append(QString(t.formRow).replace(QStringLiteral("{headtable}"), s.label));
-    parts.viewDataCells +=
-        QString(t.viewDataCell)
-            .replace(QStringLiteral("{fieldtable}"),
-                     QStringLiteral("<input type='text' name='") + name + QStringLiteral("'>"));
+    parts.viewHeadCells += c.viewHeadCell.apply({s.label});
+    parts.formRows.append(c.formRow.apply({s.label}));
+    parts.viewDataCells += c.viewDataCell.apply(
+        {QStringLiteral("<input type='text' name='") + name + QStringLiteral("'>")});
 
     const double count = pagegen::leadingNumber(s.itemCount);
     if (s.inputType == QLatin1String("Radio") && count > 1)
@@ -103,29 +106,43 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     const bool hasLabels = !s.itemLabels.trimmed().isEmpty();
     const bool fromDatabase = pagegen::strictNumber(s.optionSource) == 0;
     if (hasLabels && fromDatabase) {
-        parts.recordQuery = recordQuery(ctx);
+        if (!ctx.recordQuery)
+            ctx.recordQuery = recordQuery(ctx);
+        parts.recordQuery = *ctx.recordQuery;
         parts.hasRecordQuery = true;
     }
 
     const QString check = s.checkName.trimmed();
-    if (!check.isEmpty()) {
+    if (!check.isEmpty() && !parts.checksInFunctions.contains(check)) {
         for (const CheckChoice& choice : t.checkChoices)
             if (choice.attribute.contains(check) && !parts.checkFunctions.contains(check))
                 parts.checkFunctions += choice.code + kCrLf;
+        if (parts.checkFunctions.contains(check))
+            parts.checksInFunctions.insert(check);
     }
 
     if (pagegen::strictNumber(s.notNull) == 1 && s.inputType.trimmed() != QLatin1String("View"))
-        parts.checkLines += QString(t.fieldCheckLine).replace(QStringLiteral("{fieldcheck}"), name);
+        parts.checkLines += c.fieldCheckLine.apply({name});
 
     if (s.inputType != QLatin1String("File")) {
         // A view field only shows the stored value and posts nothing: updating it would
         // overwrite the stored value with an empty text.
-        if (s.inputType != QLatin1String("View"))
-            parts.setList += name + QStringLiteral("='$") + lower + QStringLiteral("',");
-        parts.valueList += QStringLiteral("'$") + lower + QStringLiteral("',");
-        const QString request = QStringLiteral("$_POST[\"") + name + QStringLiteral("\"]");
-        parts.declarations += QLatin1Char('$') + lower + QStringLiteral(" = ") +
-                              RequestEscape(request, ctx.commandPhp) + QLatin1Char(';') + kCrLf;
+        if (s.inputType != QLatin1String("View")) {
+            parts.setList += name;
+            parts.setList += QLatin1String("='$");
+            parts.setList += lower;
+            parts.setList += QLatin1String("',");
+        }
+        parts.valueList += QLatin1String("'$");
+        parts.valueList += lower;
+        parts.valueList += QLatin1String("',");
+        parts.declarations += QLatin1Char('$');
+        parts.declarations += lower;
+        parts.declarations += QLatin1String(" = ");
+        parts.declarations += RequestEscape(
+            QStringLiteral("$_POST[\"") + name + QStringLiteral("\"]"), ctx.commandPhp);
+        parts.declarations += QLatin1Char(';');
+        parts.declarations += kCrLf;
     } else {
         parts.declarations += QLatin1Char('$') + lower + QStringLiteral(" = $_FILES[\"") + name +
                               QStringLiteral("\"];") + kCrLf;
@@ -134,5 +151,6 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
         parts.uploadCode = QString(t.uploadCode).replace(QStringLiteral("{fielddata}"), name);
         parts.hasFile = true;
     }
-    parts.fieldList += name + QLatin1Char(',');
+    parts.fieldList += name;
+    parts.fieldList += QLatin1Char(',');
 }

@@ -10,6 +10,7 @@
 #include "pagegen/render_input.h"
 
 #include <QString>
+#include <optional>
 
 struct FieldPassContext {
     RenderContext render;
@@ -17,6 +18,8 @@ struct FieldPassContext {
     const CellGrid& settings;   // MSHFG1: row i belongs to field i
     QString currentTable;
     CommandPhp commandPhp; // the "Command PHP" choice: escaping and the ODBC fetch
+    // The record query is the same for every field of a page: built once.
+    mutable std::optional<QString> recordQuery;
 };
 
 void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QString& name);

@@ -2,24 +2,26 @@
 
 #include "pagegen/field_pass.h"
 #include "pagegen/page_parts.h"
-#include <QElapsedTimer>
-#include <cstdio>
+#include "pagegen/segmented_text.h"
 
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString crLfFor(QString text) {
+QString crLfFor(QString text)
+{
     return text.replace(QStringLiteral("vbCrLf"), kCrLf);
 }
 
-void cutFromLastComma(QString& list) {
+void cutFromLastComma(QString& list)
+{
     const qsizetype comma = list.lastIndexOf(QLatin1Char(','));
     if (comma >= 0)
         list.truncate(comma);
 }
 
-void finishLists(PageParts& parts) {
+void finishLists(PageParts& parts)
+{
     cutFromLastComma(parts.fieldList);
     if (!parts.valueList.trimmed().isEmpty())
         cutFromLastComma(parts.valueList);
@@ -27,7 +29,8 @@ void finishLists(PageParts& parts) {
         parts.setList.chop(1);
 }
 
-QString statement(const PageInputs& in, const PageParts& parts) {
+QString statement(const PageInputs& in, const PageParts& parts)
+{
     const TemplateStore& t = in.templates;
     if (in.pageKind == PageKind::Update)
         return QString(t.updateStatement)
@@ -40,93 +43,100 @@ QString statement(const PageInputs& in, const PageParts& parts) {
 }
 
 // The variable table, with vENCTYPEMULTIPART deciding both enctype placeholders.
-void substituteVariables(QString& p, const NamedTable& variables, bool hasFile) {
+void substituteVariables(SegmentedText& p, const NamedTable& variables, bool hasFile)
+{
     for (const NamedEntry& e : variables) {
         if (e.name.isEmpty())
             continue;
         if (e.name == QLatin1String("vENCTYPEMULTIPART")) {
             if (hasFile)
-                p.replace(QStringLiteral("{venctypemultipart}"), e.value);
-            p.replace(QStringLiteral("{venctypeapplication}"), QString());
-            p.replace(QStringLiteral("{venctypemultipart}"), QString());
+                p.replaceAll(QStringLiteral("{venctypemultipart}"), e.value);
+            p.replaceAll(QStringLiteral("{venctypeapplication}"), QString());
+            p.replaceAll(QStringLiteral("{venctypemultipart}"), QString());
             continue;
         }
-        p.replace(placeholderOf(e.name), e.value);
+        p.replaceAll(placeholderOf(e.name), e.value);
     }
+}
+
+void substitute(SegmentedText& p, const NamedTable& table)
+{
+    for (const NamedEntry& e : table)
+        if (!e.name.isEmpty())
+            p.replaceAll(placeholderOf(e.name), e.value);
 }
 
 } // namespace
 
-PageResult generatePage(const PageInputs& in) {
+PageResult generatePage(const PageInputs& in)
+{
     const TemplateStore& t = in.templates;
     PageParts parts(in.formRowsMode);
     const SettingsLookup lookup(in.settings);
-    const FieldPassContext ctx{{t, in.sessionKind, in.selectCounter, lookup},
+    const CompiledTemplates compiled(t);
+    const FieldPassContext ctx{{t, compiled, in.sessionKind, in.selectCounter, lookup},
                                in.fieldTable,
                                in.settings,
                                in.currentTable,
-                               in.commandPhp};
-    QElapsedTimer tm; tm.start();
+                               in.commandPhp,
+                               std::nullopt};
     for (int i = 0; i < in.fieldNames.size(); ++i)
         fieldPass(ctx, parts, i, in.fieldNames[i]);
     finishLists(parts);
-    const qint64 tPass = tm.nsecsElapsed();
 
-    QString p = t.pageSkeleton;
-    p.replace(QStringLiteral("{sql}"), statement(in, parts));
+    SegmentedText p(t.pageSkeleton, in.formRowsMode);
+    p.replaceAll(QStringLiteral("{sql}"), statement(in, parts));
     if (in.pageKind == PageKind::Update)
-        p.replace(QStringLiteral("INSERT"), QStringLiteral("UPDATE"));
+        p.replaceAll(QStringLiteral("INSERT"), QStringLiteral("UPDATE"));
 
     QString declarations = parts.declarations;
     if (parts.hasFile)
         declarations += kCrLf + crLfFor(parts.uploadCheck);
-    p.replace(QStringLiteral("{declaration}"), declarations);
+    p.replaceAll(QStringLiteral("{declaration}"), declarations);
     if (parts.hasFile)
-        p.replace(QStringLiteral("{query}"),
-                  QStringLiteral("{query}") + kCrLf + QStringLiteral("{copyupload}"));
+        p.replaceAll(QStringLiteral("{query}"),
+                     QStringLiteral("{query}") + kCrLf + QStringLiteral("{copyupload}"));
     if (parts.hasRecordQuery)
-        p.replace(QStringLiteral("{tableform}"),
-                  parts.recordQuery + kCrLf + QStringLiteral("{tableform}"));
-    p = substituteTable(p, t.commTable);
-    p = substituteTable(p, in.connectionVariables);
+        p.replaceAll(QStringLiteral("{tableform}"),
+                     parts.recordQuery + kCrLf + QStringLiteral("{tableform}"));
+    substitute(p, t.commTable);
+    substitute(p, in.connectionVariables);
     if (parts.hasFile) {
-        p.replace(QStringLiteral("{copyupload}"), crLfFor(parts.uploadCode));
-        p.replace(QStringLiteral("{pathupload}"), in.uploadFolder);
+        p.replaceAll(QStringLiteral("{copyupload}"), crLfFor(parts.uploadCode));
+        p.replaceAll(QStringLiteral("{pathupload}"), in.uploadFolder);
     }
-    p.replace(QStringLiteral("{vcondition}"), t.vCONDITION);
-    p.replace(QStringLiteral("{nomrows}"), t.vNUMROWS);
-    p.replace(QStringLiteral("{vindexrow}"), t.vINDEXROW);
-    p = substituteTable(p, t.utilityTable);
+    p.replaceAll(QStringLiteral("{vcondition}"), t.vCONDITION);
+    p.replaceAll(QStringLiteral("{nomrows}"), t.vNUMROWS);
+    p.replaceAll(QStringLiteral("{vindexrow}"), t.vINDEXROW);
+    substitute(p, t.utilityTable);
 
-    const qint64 tEarly = tm.nsecsElapsed();
-    p.replace(QStringLiteral("{tablehead}"), t.tableHead);
-    p.replace(QStringLiteral("{tabledetailform}"), parts.formRows.text());
-    p.replace(QStringLiteral("{tablefootform}"), t.formFoot);
-    p.replace(QStringLiteral("{tablefoot}"), t.tableFoot);
-    p.replace(QStringLiteral("{tabledetailview}"), t.viewBody);
-    p.replace(QStringLiteral("{TABLEDETAILVIEWHEAD}"), parts.viewHeadCells);
-    p.replace(QStringLiteral("{TABLEDETAILVIEWDATA}"), parts.viewDataCells);
-    p.replace(QStringLiteral("{tablefootview}"), t.viewFoot);
-    p = substituteTable(p, in.conditionStore);
+    p.replaceAll(QStringLiteral("{tablehead}"), t.tableHead);
+    p.replaceAll(QStringLiteral("{tabledetailform}"), parts.formRows.text());
+    p.replaceAll(QStringLiteral("{tablefootform}"), t.formFoot);
+    p.replaceAll(QStringLiteral("{tablefoot}"), t.tableFoot);
+    p.replaceAll(QStringLiteral("{tabledetailview}"), t.viewBody);
+    p.replaceAll(QStringLiteral("{TABLEDETAILVIEWHEAD}"), parts.viewHeadCells);
+    p.replaceAll(QStringLiteral("{TABLEDETAILVIEWDATA}"), parts.viewDataCells);
+    p.replaceAll(QStringLiteral("{tablefootview}"), t.viewFoot);
+    substitute(p, in.conditionStore);
 
     if (in.pageKind == PageKind::Update &&
         (in.conditionStore.empty() || in.conditionStore.front().value.isEmpty()))
         return {PageResult::Status::NoCondition, QString()};
 
-    p.replace(QStringLiteral("{vtypeinput1}"), QStringLiteral("submit"));
-    p.replace(QStringLiteral("{vtypeinput2}"), QStringLiteral("reset"));
-    p.replace(QStringLiteral("{vnamewinput2}"), QStringLiteral("reset"));
-    p.replace(QStringLiteral("{vmsginput1}"), QStringLiteral("จัดเก็บ"));
-    p.replace(QStringLiteral("{vmsginput2}"), QStringLiteral("ยกเลิก"));
-    p.replace(QStringLiteral("{vformjava}"),
-              parts.checkLines.isEmpty() ? QString() : QLatin1Char(' ') + t.formCheckAttribute);
+    p.replaceAll(QStringLiteral("{vtypeinput1}"), QStringLiteral("submit"));
+    p.replaceAll(QStringLiteral("{vtypeinput2}"), QStringLiteral("reset"));
+    p.replaceAll(QStringLiteral("{vnamewinput2}"), QStringLiteral("reset"));
+    p.replaceAll(QStringLiteral("{vmsginput1}"), QStringLiteral("จัดเก็บ"));
+    p.replaceAll(QStringLiteral("{vmsginput2}"), QStringLiteral("ยกเลิก"));
+    p.replaceAll(QStringLiteral("{vformjava}"),
+                 parts.checkLines.isEmpty() ? QString() : QLatin1Char(' ') + t.formCheckAttribute);
     substituteVariables(p, t.variableTable, parts.hasFile);
-    p.replace(QStringLiteral("{vrecordset}"), t.vRECORDSET);
-    p.replace(
+    p.replaceAll(QStringLiteral("{vrecordset}"), t.vRECORDSET);
+    p.replaceAll(
         QStringLiteral("{bodyjavascript}"),
         parts.checkFunctions +
             QString(t.formCheckScript).replace(QStringLiteral("{checkdetail}"), parts.checkLines));
-    p.replace(QStringLiteral("vbCrLf"), kCrLf);
-    if (qEnvironmentVariableIsSet("PGT")) fprintf(stderr, "pass %lld early %lld late %lld\n", tPass/1000, (tEarly-tPass)/1000, (tm.nsecsElapsed()-tEarly)/1000);
-    return {PageResult::Status::Page, p};
+    p.replaceAll(QStringLiteral("vbCrLf"), kCrLf);
+    return {PageResult::Status::Page, p.toString()};
 }

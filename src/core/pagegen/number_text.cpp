@@ -8,7 +8,8 @@
 
 namespace {
 
-bool isBlank(QChar c) {
+bool isBlank(QChar c)
+{
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
            c == QLatin1Char('\r');
 }
@@ -16,7 +17,8 @@ bool isBlank(QChar c) {
 // Reads sign, digits, one decimal point and an exponent from `pos` on. With
 // skipBlanks the blanks between the characters are ignored, as a leading-number read
 // does. Returns the number and leaves `pos` after the last character taken.
-std::optional<double> readNumber(const QString& text, qsizetype& pos, bool skipBlanks) {
+std::optional<double> readNumber(const QString& text, qsizetype& pos, bool skipBlanks)
+{
     QString digits;
     auto skip = [&] {
         while (skipBlanks && pos < text.size() && isBlank(text[pos]))
@@ -58,21 +60,45 @@ std::optional<double> readNumber(const QString& text, qsizetype& pos, bool skipB
     return digits.toDouble();
 }
 
-[[noreturn]] void typeMismatch() {
+[[noreturn]] void typeMismatch()
+{
     throw OstrafelError(ErrorNumber::TypeMismatch, QStringLiteral("Ostrafel"),
                         QStringLiteral("Type mismatch"));
+}
+
+// Most cells hold a plain count or flag ("0", "1", "50"): read those directly.
+bool plainDigits(const QString& text, double& value)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    int n = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    value = n;
+    return true;
 }
 
 } // namespace
 
 namespace pagegen {
 
-double leadingNumber(const QString& text) {
+double leadingNumber(const QString& text)
+{
+    double plain = 0;
+    if (plainDigits(text, plain))
+        return plain;
     qsizetype pos = 0;
     return readNumber(text, pos, true).value_or(0.0);
 }
 
-double strictNumber(const QString& text) {
+double strictNumber(const QString& text)
+{
+    double plain = 0;
+    if (plainDigits(text, plain))
+        return plain;
     const QString t = text.trimmed();
     qsizetype pos = 0;
     const std::optional<double> n = readNumber(t, pos, false);
@@ -81,7 +107,8 @@ double strictNumber(const QString& text) {
     return *n;
 }
 
-long long wholeCount(const QString& text) {
+long long wholeCount(const QString& text)
+{
     const double n = std::nearbyint(strictNumber(text)); // round half to even
     if (!std::isfinite(n) || std::fabs(n) > 2147483647.0)
         throw OstrafelError(6, QStringLiteral("Ostrafel"), QStringLiteral("Overflow"));

@@ -4,6 +4,7 @@
 
 #include "pagegen/form_rows_text.h"
 
+#include <QSet>
 #include <QString>
 
 struct PageParts {
@@ -23,4 +24,8 @@ struct PageParts {
     bool hasFile = false;
     QString uploadCheck; // of the last file field
     QString uploadCode;
+
+    // Check names known to occur in checkFunctions: a later field with the same check
+    // adds nothing, so the search is not repeated.
+    QSet<QString> checksInFunctions;
 };

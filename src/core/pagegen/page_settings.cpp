@@ -17,7 +17,8 @@ namespace {
 
 const QString kSource = QStringLiteral("page settings");
 
-[[noreturn]] void refuse(const QString& what) {
+[[noreturn]] void refuse(const QString& what)
+{
     throw OstrafelError(ErrorNumber::InvalidProcedureCall, kSource, what);
 }
 
@@ -47,12 +48,14 @@ struct Setting {
     QString text;
 };
 
-QString where(const QString& field, const QString& key) {
+QString where(const QString& field, const QString& key)
+{
     return QStringLiteral("\"%1\".\"%2\"").arg(field, key);
 }
 
 // A comma list as the grids store it: every element followed by a comma.
-QString commaList(const QJsonArray& array, const QString& at) {
+QString commaList(const QJsonArray& array, const QString& at)
+{
     QString list;
     for (const QJsonValue& v : array) {
         if (!v.isString() && !v.isDouble())
@@ -65,7 +68,8 @@ QString commaList(const QJsonArray& array, const QString& at) {
     return list;
 }
 
-QString cellText(const Item& item, const QJsonValue& v, const QString& at) {
+QString cellText(const Item& item, const QJsonValue& v, const QString& at)
+{
     const QString key = QLatin1String(item.key);
     if (v.isString())
         return v.toString();
@@ -81,7 +85,8 @@ QString cellText(const Item& item, const QJsonValue& v, const QString& at) {
     refuse(at + QStringLiteral(": expected a text or a number"));
 }
 
-std::vector<Setting> parse(const Program& program, const MainState& state, const QByteArray& json) {
+std::vector<Setting> parse(const Program& program, const MainState& state, const QByteArray& json)
+{
     QStringList checks;
     for (const CheckChoice& c : program.templates.checkChoices)
         if (!c.label.isEmpty())
@@ -132,7 +137,8 @@ std::vector<Setting> parse(const Program& program, const MainState& state, const
     return settings;
 }
 
-void write(MainState& state, const std::vector<Setting>& settings) {
+void write(MainState& state, const std::vector<Setting>& settings)
+{
     for (const Setting& s : settings) {
         if (s.item->grid == Grid::FieldTable)
             setCellIfPresent(state.MSHFGrid1, s.field + 1, s.item->col, s.text);
@@ -143,7 +149,8 @@ void write(MainState& state, const std::vector<Setting>& settings) {
 
 } // namespace
 
-void applyPageSettings(Program& program, MainState& state, const QByteArray& json) {
+void applyPageSettings(Program& program, MainState& state, const QByteArray& json)
+{
     const std::vector<Setting> settings = parse(program, state, json);
     write(state, settings);
     tabSwitch(program, state);

@@ -8,25 +8,29 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-[[noreturn]] void invalidCall() {
+[[noreturn]] void invalidCall()
+{
     throw OstrafelError(ErrorNumber::InvalidProcedureCall, QStringLiteral("Ostrafel"),
                         QStringLiteral("Invalid procedure call or argument"));
 }
 
 // Like the design's Replace: an empty search text leaves the text as it is.
-QString& replaceText(QString& text, const QString& find, const QString& with) {
+QString& replaceText(QString& text, const QString& find, const QString& with)
+{
     if (!find.isEmpty())
         text.replace(find, with);
     return text;
 }
 
-QString quoted(const QString& text) {
+QString quoted(const QString& text)
+{
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 } // namespace
 
-int SettingsLookup::lastRowWithKey(const QString& key) const {
+int SettingsLookup::lastRowWithKey(const QString& key) const
+{
     if (!m_rows) {
         m_rows.emplace();
         for (int r = 0; r < m_settings.rows(); ++r)
@@ -35,7 +39,8 @@ int SettingsLookup::lastRowWithKey(const QString& key) const {
     return m_rows->value(key, -1);
 }
 
-QString takeListItem(QString& list) {
+QString takeListItem(QString& list)
+{
     const qsizetype comma = list.indexOf(QLatin1Char(','));
     if (comma < 0)
         invalidCall();
@@ -44,47 +49,62 @@ QString takeListItem(QString& list) {
     return item;
 }
 
-QString RenderInput(const RenderContext& ctx, const QString& name, const QString& inputType,
-                    const QString& checkName, const QString& value, const QString& valueSource) {
-    const TemplateStore& t = ctx.templates;
-    QString tag;
-    if (inputType == QLatin1String("View"))
-        tag = QStringLiteral("{vinputvalue}");
-    else if (inputType == QLatin1String("Textarea"))
-        tag = t.textareaTag;
-    else
-        tag = t.inputTag;
+namespace {
+const QStringList kInputChain = {
+    QStringLiteral("{vinputvalue}"),   QStringLiteral("{vtextareavalue}"),
+    QStringLiteral("{vtextareaname}"), QStringLiteral("{vinputtype}"),
+    QStringLiteral("{vinputname}"),    QStringLiteral("{vjavas}")};
+} // namespace
 
+CompiledTemplates::CompiledTemplates(const TemplateStore& t)
+    : inputTag(t.inputTag, kInputChain), textareaTag(t.textareaTag, kInputChain),
+      viewTag(QStringLiteral("{vinputvalue}"), kInputChain),
+      resultRef(t.resultRef, {QStringLiteral("{vnamefiled}")}),
+      formRow(t.formRow, {QStringLiteral("{headtable}")}),
+      viewHeadCell(t.viewHeadCell, {QStringLiteral("{headtable}")}),
+      viewDataCell(t.viewDataCell, {QStringLiteral("{fieldtable}")}),
+      fieldCheckLine(t.fieldCheckLine, {QStringLiteral("{fieldcheck}")})
+{
+}
+
+QString CompiledTemplates::checkAttribute(const TemplateStore& t, const QString& check) const
+{
+    const auto known = m_checkAttributes.constFind(check);
+    if (known != m_checkAttributes.constEnd())
+        return *known;
+    QString attribute;
+    for (const CheckChoice& choice : t.checkChoices)
+        if (choice.attribute.contains(check))
+            attribute = QLatin1Char(' ') + choice.attribute;
+    m_checkAttributes.insert(check, attribute);
+    return attribute;
+}
+
+QString RenderInput(const RenderContext& ctx, const QString& name, const QString& inputType,
+                    const QString& checkName, const QString& value, const QString& valueSource)
+{
+    const CompiledTemplates& c = ctx.compiled;
+    const ReplaceChain& tag = inputType == QLatin1String("View")       ? c.viewTag
+                              : inputType == QLatin1String("Textarea") ? c.textareaTag
+                                                                       : c.inputTag;
     const double source = pagegen::strictNumber(valueSource);
     QString valueText;
-    if (!value.isEmpty() && source == 0) {
-        QString ref = t.resultRef;
-        valueText = QStringLiteral("<?php echo ") +
-                    ref.replace(QStringLiteral("{vnamefiled}"), quoted(name)) +
+    if (!value.isEmpty() && source == 0)
+        valueText = QStringLiteral("<?php echo ") + c.resultRef.apply({quoted(name)}) +
                     QStringLiteral(";?>");
-    } else if (!value.isEmpty() && source == 1) {
+    else if (!value.isEmpty() && source == 1)
         valueText = value;
-    }
-    tag.replace(QStringLiteral("{vinputvalue}"), valueText);
-    tag.replace(QStringLiteral("{vtextareavalue}"), valueText);
 
-    QString checkAttribute;
     const QString check = checkName.trimmed();
-    if (!check.isEmpty()) {
-        for (const CheckChoice& choice : t.checkChoices)
-            if (choice.attribute.contains(check))
-                checkAttribute = QLatin1Char(' ') + choice.attribute;
-    }
-    tag.replace(QStringLiteral("{vtextareaname}"), name);
-    tag.replace(QStringLiteral("{vinputtype}"), inputType);
-    tag.replace(QStringLiteral("{vinputname}"), name);
-    tag.replace(QStringLiteral("{vjavas}"), checkAttribute);
-    return tag;
+    const QString checkAttribute =
+        check.isEmpty() ? QString() : c.checkAttribute(ctx.templates, check);
+    return tag.apply({valueText, valueText, name, inputType, name, checkAttribute});
 }
 
 namespace {
 
-QString typedOptions(const TemplateStore& t, const CellGrid& settings, int row) {
+QString typedOptions(const TemplateStore& t, const CellGrid& settings, int row)
+{
     const QString countText = settings.text(row, SettingsCol::ItemCount);
     if (pagegen::leadingNumber(countText) <= 1)
         return {};
@@ -102,7 +122,8 @@ QString typedOptions(const TemplateStore& t, const CellGrid& settings, int row) 
 }
 
 QString databaseOptions(const RenderContext& ctx, quint16 k, const QString& sourceTable,
-                        const QString& labelField, const QString& valueField) {
+                        const QString& labelField, const QString& valueField)
+{
     const TemplateStore& t = ctx.templates;
     const QString rs = t.vRECORDSET;
     const QString rsK = rs + QString::number(k);
@@ -156,7 +177,8 @@ QString databaseOptions(const RenderContext& ctx, quint16 k, const QString& sour
 
 } // namespace
 
-QString RenderSelect(const RenderContext& ctx, const QString& name) {
+QString RenderSelect(const RenderContext& ctx, const QString& name)
+{
     if (ctx.selectCounter == 0xffff)
         throw OstrafelError(6, QStringLiteral("Ostrafel"), QStringLiteral("Overflow"));
     const quint16 k = ++ctx.selectCounter;

@@ -5,6 +5,7 @@
 
 #include "common/cell_grid.h"
 #include "db/database_session.h"
+#include "pagegen/replace_chain.h"
 #include "templates/template_store.h"
 
 #include <QHash>
@@ -25,8 +26,26 @@ private:
     mutable std::optional<QHash<QString, int>> m_rows;
 };
 
+// The per-field templates of a page, prepared once for the page run.
+struct CompiledTemplates {
+    explicit CompiledTemplates(const TemplateStore& t);
+    ReplaceChain inputTag, textareaTag, viewTag; // RenderInput's chain on each tag
+    ReplaceChain resultRef;                      // "{vnamefiled}"
+    ReplaceChain formRow, viewHeadCell;          // "{headtable}"
+    ReplaceChain viewDataCell;                   // "{fieldtable}"
+    ReplaceChain fieldCheckLine;                 // "{fieldcheck}"
+
+    // The check attribute for a trimmed check name: " " + the attribute of the last
+    // choice holding the name, or empty. Remembered per name for the page.
+    [[nodiscard]] QString checkAttribute(const TemplateStore& t, const QString& check) const;
+
+private:
+    mutable QHash<QString, QString> m_checkAttributes;
+};
+
 struct RenderContext {
     const TemplateStore& templates;
+    const CompiledTemplates& compiled;
     SessionKind sessionKind;
     quint16& selectCounter; // SelectCounter: numbers the select lists of one page
     const SettingsLookup& settings;

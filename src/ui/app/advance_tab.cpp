@@ -15,7 +15,8 @@
 #include <QSignalBlocker>
 
 namespace {
-QComboBox* makePicker(QWidget* parent, const QString& name) {
+QComboBox* makePicker(QWidget* parent, const QString& name)
+{
     auto* picker = new QComboBox(parent);
     picker->setObjectName(name);
     picker->setEditable(true);
@@ -25,7 +26,8 @@ QComboBox* makePicker(QWidget* parent, const QString& name) {
 }
 } // namespace
 
-AdvanceTab::AdvanceTab(MainState& state, QWidget* parent) : QWidget(parent) {
+AdvanceTab::AdvanceTab(MainState& state, QWidget* parent) : QWidget(parent)
+{
     setObjectName(QStringLiteral("tabAdvance"));
     fraAdvance = makeFrame(this, QStringLiteral("fraAdvance"), QStringLiteral("Advace Code"),
                            QRect(3, 3, 400, 398));
@@ -76,7 +78,8 @@ AdvanceTab::AdvanceTab(MainState& state, QWidget* parent) : QWidget(parent) {
     CboTable = makePicker(fraAdvance, QStringLiteral("CboTable"));
 }
 
-void AdvanceTab::refreshFromState(const MainState& state) {
+void AdvanceTab::refreshFromState(const MainState& state)
+{
     showList(List2, state.List2);
     {
         const QSignalBlocker blocker(option3Group);

@@ -9,17 +9,22 @@
 #include <QSignalBlocker>
 
 CellGridModel::CellGridModel(const CellGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), m_grid(grid) {}
+    : QAbstractTableModel(parent), m_grid(grid)
+{
+}
 
-int CellGridModel::rowCount(const QModelIndex& parent) const {
+int CellGridModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : m_grid.rows();
 }
 
-int CellGridModel::columnCount(const QModelIndex& parent) const {
+int CellGridModel::columnCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : m_grid.cols();
 }
 
-QVariant CellGridModel::data(const QModelIndex& index, int role) const {
+QVariant CellGridModel::data(const QModelIndex& index, int role) const
+{
     if (!index.isValid())
         return {};
     const int row = index.row();
@@ -40,18 +45,21 @@ QVariant CellGridModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-Qt::ItemFlags CellGridModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags CellGridModel::flags(const QModelIndex& index) const
+{
     // Cells change only through the in-place editors, never by typing into the view.
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void CellGridModel::reload() {
+void CellGridModel::reload()
+{
     beginResetModel();
     endResetModel();
 }
 
 CellGridView::CellGridView(CellGrid& grid, const QString& name, QWidget* parent)
-    : QTableView(parent), m_grid(grid), m_model(new CellGridModel(grid, this)) {
+    : QTableView(parent), m_grid(grid), m_model(new CellGridModel(grid, this))
+{
     setObjectName(name);
     setModel(m_model);
     horizontalHeader()->hide();
@@ -73,7 +81,8 @@ CellGridView::CellGridView(CellGrid& grid, const QString& name, QWidget* parent)
     refresh();
 }
 
-void CellGridView::refresh() {
+void CellGridView::refresh()
+{
     if (m_shownRevision == m_grid.revision())
         return;
     m_shownRevision = m_grid.revision();
@@ -87,7 +96,8 @@ void CellGridView::refresh() {
     }
 }
 
-void CellGridView::applyGeometry() {
+void CellGridView::applyGeometry()
+{
     for (int c = 0; c < m_grid.cols(); ++c) {
         const int width = twipsToPixels(m_grid.colWidth(c));
         setColumnHidden(c, width <= 0);
@@ -102,7 +112,8 @@ void CellGridView::applyGeometry() {
     }
 }
 
-void CellGridView::onClicked(const QModelIndex& index) {
+void CellGridView::onClicked(const QModelIndex& index)
+{
     if (index.isValid())
         emit cellClicked(index.row(), index.column());
 }

@@ -36,6 +36,7 @@ public:
     CellGridView(CellGrid& grid, const QString& name, QWidget* parent = nullptr);
 
     [[nodiscard]] CellGrid& grid() { return m_grid; }
+    [[nodiscard]] const CellGrid& grid() const { return m_grid; }
     // Re-reads the grid when it changed since the last refresh.
     void refresh();
 

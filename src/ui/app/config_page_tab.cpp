@@ -15,14 +15,16 @@
 namespace {
 constexpr int kRow = 22;
 
-void checkOption(QButtonGroup* group, int id) {
+void checkOption(QButtonGroup* group, int id)
+{
     const QSignalBlocker blocker(group);
     if (auto* button = group->button(id))
         button->setChecked(true);
 }
 } // namespace
 
-ConfigPageTab::ConfigPageTab(QWidget* parent) : QWidget(parent) {
+ConfigPageTab::ConfigPageTab(QWidget* parent) : QWidget(parent)
+{
     setObjectName(QStringLiteral("tabConfigPage"));
     fraConfigPage = makeFrame(this, QStringLiteral("fraConfigPage"), QStringLiteral("Config Page"),
                               QRect(3, 3, 400, 398));
@@ -84,7 +86,8 @@ ConfigPageTab::ConfigPageTab(QWidget* parent) : QWidget(parent) {
                          QRect(296, 264, 88, 88));
 }
 
-void ConfigPageTab::refreshFromState(const MainState& state) {
+void ConfigPageTab::refreshFromState(const MainState& state)
+{
     checkOption(option2Group, static_cast<int>(state.option2));
     checkOption(option1Group, static_cast<int>(state.option1));
     for (size_t i = 0; i < Check1.size(); ++i) {

@@ -10,7 +10,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
+frmHelp::frmHelp(QWidget* parent) : QDialog(parent)
+{
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Help"));
     // Fixed dialog border, no minimise or maximise button.
@@ -46,7 +47,8 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
-void frmHelp::Form_Load() {
+void frmHelp::Form_Load()
+{
     // The box shows LF line ends; the text itself keeps CR LF.
     rtbHelp->setPlainText(helpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

@@ -13,7 +13,11 @@
 #include "app/table_select_tab.h"
 #include "app/window_settings.h"
 #include "common/twips.h"
+#include "conditions/frm_where.h"
 #include "db/c_mysql.h"
+#include "db/frm_db_connection.h"
+#include "fields/field_editors_controller.h"
+#include "fields/settings_boxes_controller.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,7 +50,12 @@ frmMain::frmMain(Program& program, QWidget* parent) : QWidget(parent), m_program
 frmMain::~frmMain()
 {
     // The grid views read the grids of m_state, which dies before the base class
-    // deletes the children: take the views down first.
+    // deletes the children: take the views down first, with no editor event (a focus
+    // loss while they go) reaching the state any more.
+    if (m_fieldEditors)
+        m_fieldEditors->detach();
+    if (m_settingsBoxes)
+        m_settingsBoxes->detach();
     delete SSTab1;
 }
 
@@ -55,17 +64,17 @@ void frmMain::buildControls()
     fraSelectDatabase = makeFrame(this, QStringLiteral("fraSelectDatabase"),
                                   QStringLiteral("Select Database"), QRect(6, 2, 413, 54));
     Label3[0] = makeLabel(fraSelectDatabase, QStringLiteral("Label3_0"),
-                          QStringLiteral("ConnectionString:"), QRect(10, 24, 128, 20));
+                          QStringLiteral("ConnectionString:"), QRect(8, 24, 126, 20));
     setBold(Label3[0]);
     Label3[1] = makeLabel(fraSelectDatabase, QStringLiteral("Label3_1"), QStringLiteral("Name"),
-                          QRect(140, 24, 226, 20));
+                          QRect(136, 24, 236, 20));
     // A composed connection string is long: a smaller font keeps it on the line.
     QFont small = Label3[1]->font();
     small.setPointSizeF(small.pointSizeF() - 1);
     Label3[1]->setFont(small);
     cmdDatabase = makePictureButton(fraSelectDatabase, QStringLiteral("cmdDatabase"),
                                     QString::fromUtf16(u"เลือกฐานข้อมูล"), QStyle::SP_DriveNetIcon,
-                                    QRect(370, 12, 36, 36));
+                                    QRect(376, 14, 32, 32));
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -163,16 +172,18 @@ void UnloadAllForms(Program& program, const QWidget* unloading)
 
 void frmMain::openConnectionDialog()
 {
-    // The connection dialog frmDBConnection opens here, modally. What follows is the
-    // main window's own part once it has closed.
+    // The window's own steps run however the dialog was closed, connected or not.
+    (void)runConnectionDialog(m_program, m_state, this);
     afterConnectionDialog(m_state);
     refreshFromState();
 }
 
 void frmMain::openConditionDialog()
 {
-    // The update-condition builder frmWhere opens here, modally; it writes only into
-    // the ConditionStore, so the window has nothing to refresh afterwards.
+    frmWhere dialog(m_program, m_state, this);
+    dialog.exec();
+    // The opening step chooses "Update Code": the window shows it.
+    refreshFromState();
 }
 
 void frmMain::openHelp()

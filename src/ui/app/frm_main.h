@@ -13,6 +13,8 @@
 
 struct Program;
 class AdvanceTab;
+class FieldEditorsController;
+class SettingsBoxesController;
 class ButtonBar;
 class ConfigPageTab;
 class OutputCodeTab;
@@ -90,6 +92,8 @@ private:
     Program& m_program;
     MainState m_state;
     RecentDatabases m_recent;
+    FieldEditorsController* m_fieldEditors = nullptr;   // child of the window
+    SettingsBoxesController* m_settingsBoxes = nullptr; // child of the window
     bool m_unloaded = false;
 };
 

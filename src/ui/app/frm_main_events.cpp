@@ -10,8 +10,12 @@
 #include "app/program.h"
 #include "app/sql_script_panel.h"
 #include "app/table_select_tab.h"
+#include "db/table_browsing.h"
+#include "fields/editors.h"
 #include "fields/field_config.h"
+#include "fields/field_editors_controller.h"
 #include "fields/settings_boxes.h"
+#include "fields/settings_boxes_controller.h"
 #include "pagegen/create_code.h"
 #include "sqltools/commands.h"
 
@@ -25,7 +29,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-void frmMain::connectEvents() {
+void frmMain::connectEvents()
+{
     connect(cmdDatabase, &QToolButton::clicked, this, &frmMain::openConnectionDialog);
     connect(buttons->cmdHelp, &QPushButton::clicked, this, &frmMain::openHelp);
     connect(buttons->cmdCreateCode, &QPushButton::clicked, this, &frmMain::createCodeClick);
@@ -56,13 +61,15 @@ void frmMain::connectEvents() {
         if (row >= 0)
             List2_Click(row);
     });
-    connect(outputCode->MSHFGrid1, &CellGridView::cellClicked, this, &frmMain::MSHFGrid1_Click);
-    connect(advance->MSHFGrid2, &CellGridView::cellClicked, this, &frmMain::MSHFGrid2_Click);
+    // The editors, grid clicks and settings boxes forward to their rules on their own.
+    m_fieldEditors = new FieldEditorsController(*this);
+    m_settingsBoxes = new SettingsBoxesController(*this);
     connectPlainControls();
 }
 
 // Controls whose only effect is their own value: the state follows them.
-void frmMain::connectPlainControls() {
+void frmMain::connectPlainControls()
+{
     connect(configPage->option2Group, &QButtonGroup::idClicked, this,
             [this](int id) { m_state.option2 = static_cast<CommandPhp>(id); });
     connect(configPage->option1Group, &QButtonGroup::idClicked, this, [this](int id) {
@@ -84,17 +91,6 @@ void frmMain::connectPlainControls() {
         connect(script->chkCreatedb[i], &QCheckBox::toggled, this,
                 [this, i](bool on) { m_state.chkCreatedb[i] = on; });
 
-    connect(advance->option3Group, &QButtonGroup::idClicked, this,
-            [this](int id) { m_state.option3 = id; });
-    connect(advance->Check2, &QCheckBox::toggled, this, [this](bool on) { m_state.check2 = on; });
-    const auto box = [this](QLineEdit* edit, BoxState& state) {
-        connect(edit, &QLineEdit::textChanged, this,
-                [&state](const QString& text) { state.text = text; });
-    };
-    box(advance->Txtsize, m_state.Txtsize);
-    box(advance->txtchrsize, m_state.txtchrsize);
-    box(advance->txtmaxlength, m_state.txtmaxlength);
-
     const auto picker = [this](QComboBox* combo, EditorState& state) {
         connect(combo, &QComboBox::currentTextChanged, this,
                 [&state](const QString& text) { state.text = text; });
@@ -114,14 +110,16 @@ void frmMain::connectPlainControls() {
             [this] { m_state.outputPane = output->paneText(); });
 }
 
-void frmMain::createCodeClick() {
+void frmMain::createCodeClick()
+{
     m_program.selectCounter = 0;
     m_state.Cbofiled.visible = false;
     createCode(m_program, m_state);
     refreshFromState();
 }
 
-void frmMain::cmdClick(int index) {
+void frmMain::cmdClick(int index)
+{
     if (index == 2) {
         // "Connect" connects the way the database button does.
         openConnectionDialog();
@@ -133,32 +131,41 @@ void frmMain::cmdClick(int index) {
         output->selectAll(); // the copied text stays selected, with the focus on the pane
 }
 
-void frmMain::lstTables_Click() {
+void frmMain::lstTables_Click()
+{
+    // The core runs the field-list click and the tab-switch refresh itself.
+    ::lstTables_Click(m_program, m_state);
     refreshFromState();
 }
 
-void frmMain::List1_Click() {
+void frmMain::List1_Click()
+{
+    ::List1_Click(m_state);
     refreshFromState();
 }
 
-void frmMain::List2_Click(int index) {
+void frmMain::List2_Click(int index)
+{
     m_state.List2.selected = index;
     chooseList2Item(m_program, m_state, index);
     refreshFromState();
 }
 
-void frmMain::SSTab1_Click(int previousTab) {
+void frmMain::SSTab1_Click(int previousTab)
+{
     Q_UNUSED(previousTab) // the refresh is the same whichever tab was left
     tabSwitch(m_program, m_state);
     refreshFromState();
 }
 
-void frmMain::MSHFGrid1_Click(int row, int col) {
-    m_state.MSHFGrid1.setCurrentCell(row, col);
+void frmMain::MSHFGrid1_Click(int row, int col)
+{
+    ::MSHFGrid1_Click(m_state, row, col);
     refreshFromState();
 }
 
-void frmMain::MSHFGrid2_Click(int row, int col) {
-    m_state.MSHFGrid2.setCurrentCell(row, col);
+void frmMain::MSHFGrid2_Click(int row, int col)
+{
+    ::MSHFGrid2_Click(m_state, row, col);
     refreshFromState();
 }

@@ -21,14 +21,16 @@
 #include <QWidget>
 
 namespace {
-QString optionValue(int argc, char** argv, const char* name) {
+QString optionValue(int argc, char** argv, const char* name)
+{
     for (int i = 1; i + 1 < argc; ++i)
         if (qstrcmp(argv[i], name) == 0)
             return QString::fromLocal8Bit(argv[i + 1]);
     return {};
 }
 
-void saveShot(QWidget* window, const QString& path) {
+void saveShot(QWidget* window, const QString& path)
+{
     if (!window)
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -37,7 +39,8 @@ void saveShot(QWidget* window, const QString& path) {
 }
 
 // Grabs the window after the event loop has laid it out and painted it once.
-void scheduleScreenshots(frmMain& main, const QString& mainShot, const QString& helpShot) {
+void scheduleScreenshots(frmMain& main, const QString& mainShot, const QString& helpShot)
+{
     if (mainShot.isEmpty() && helpShot.isEmpty())
         return;
     QTimer::singleShot(700, &main, [&main, mainShot, helpShot] {
@@ -67,7 +70,8 @@ void scheduleScreenshots(frmMain& main, const QString& mainShot, const QString& 
 }
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const QString applicationKey = QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName();
     // A second copy ends before it touches the display: it shows nothing at all.
     SingleInstance instance(applicationKey.isEmpty() ? QStringLiteral("ostrafel") : applicationKey);

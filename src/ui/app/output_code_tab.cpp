@@ -9,7 +9,8 @@
 #include <QLineEdit>
 
 namespace {
-QComboBox* makePicker(QWidget* parent, const QString& name) {
+QComboBox* makePicker(QWidget* parent, const QString& name)
+{
     auto* picker = new QComboBox(parent);
     picker->setObjectName(name);
     picker->setEditable(true);
@@ -19,7 +20,8 @@ QComboBox* makePicker(QWidget* parent, const QString& name) {
 }
 } // namespace
 
-OutputCodeTab::OutputCodeTab(MainState& state, QWidget* parent) : QWidget(parent) {
+OutputCodeTab::OutputCodeTab(MainState& state, QWidget* parent) : QWidget(parent)
+{
     setObjectName(QStringLiteral("tabOutputCode"));
     fraOutputCode = makeFrame(this, QStringLiteral("fraOutputCode"), QStringLiteral("Output Code"),
                               QRect(3, 3, 400, 398));
@@ -33,7 +35,8 @@ OutputCodeTab::OutputCodeTab(MainState& state, QWidget* parent) : QWidget(parent
                                QStringLiteral("Advance Code"), QRect(8, 300, 384, 90));
 }
 
-void OutputCodeTab::refreshFromState(const MainState& state) {
+void OutputCodeTab::refreshFromState(const MainState& state)
+{
     MSHFGrid1->refresh();
     showEditor(CboBox, state.CboBox, MSHFGrid1);
     showEditor(Cbocon, state.Cbocon, MSHFGrid1);

@@ -10,7 +10,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-OutputPanel::OutputPanel(QWidget* parent) : QWidget(parent) {
+OutputPanel::OutputPanel(QWidget* parent) : QWidget(parent)
+{
     setObjectName(QStringLiteral("OutputPanel"));
     lblCode = makeLabel(this, QStringLiteral("lblCode"), QStringLiteral("Code PHP Script"),
                         QRect(0, 4, 200, 18));
@@ -25,13 +26,15 @@ OutputPanel::OutputPanel(QWidget* parent) : QWidget(parent) {
 
 namespace {
 // The pane shows LF line ends; the pages and scripts keep CR LF.
-QString toPane(QString text) {
+QString toPane(QString text)
+{
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
 } // namespace
 
-void OutputPanel::refreshFromState(const MainState& state) {
+void OutputPanel::refreshFromState(const MainState& state)
+{
     const QString shown = toPane(state.outputPane);
     if (rtb->toPlainText() == shown)
         return;
@@ -39,18 +42,21 @@ void OutputPanel::refreshFromState(const MainState& state) {
     rtb->setPlainText(shown);
 }
 
-QString OutputPanel::paneText() const {
+QString OutputPanel::paneText() const
+{
     QString text = rtb->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
 }
 
-void OutputPanel::selectAll() {
+void OutputPanel::selectAll()
+{
     rtb->setFocus(Qt::OtherFocusReason);
     rtb->selectAll();
 }
 
-ButtonBar::ButtonBar(QWidget* parent) : QWidget(parent) {
+ButtonBar::ButtonBar(QWidget* parent) : QWidget(parent)
+{
     setObjectName(QStringLiteral("ButtonBar"));
     Image2 =
         makePicture(this, QStringLiteral("Image2"), QStyle::SP_ComputerIcon, QRect(0, 4, 36, 36));

@@ -5,13 +5,15 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
-QtUserInterface::~QtUserInterface() {
+QtUserInterface::~QtUserInterface()
+{
     if (m_busy && QGuiApplication::instance())
         QGuiApplication::restoreOverrideCursor();
 }
 
 MessageAnswer QtUserInterface::showMessage(const QString& text, const QString& title,
-                                           MessageIcon icon, MessageButtons buttons) {
+                                           MessageIcon icon, MessageButtons buttons)
+{
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
@@ -44,15 +46,18 @@ MessageAnswer QtUserInterface::showMessage(const QString& text, const QString& t
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-void QtUserInterface::setClipboardText(const QString& text) {
+void QtUserInterface::setClipboardText(const QString& text)
+{
     QGuiApplication::clipboard()->setText(text);
 }
 
-QString QtUserInterface::clipboardText() const {
+QString QtUserInterface::clipboardText() const
+{
     return QGuiApplication::clipboard()->text();
 }
 
-void QtUserInterface::setBusyPointer(bool busy) {
+void QtUserInterface::setBusyPointer(bool busy)
+{
     if (busy == m_busy)
         return;
     m_busy = busy;

@@ -17,7 +17,8 @@ constexpr int kButtonWidth = 63;  // 945 twips
 constexpr int kButtonHeight = 25; // 375 twips
 } // namespace
 
-SqlScriptPanel::SqlScriptPanel(QWidget* parent) : QWidget(parent) {
+SqlScriptPanel::SqlScriptPanel(QWidget* parent) : QWidget(parent)
+{
     setObjectName(QStringLiteral("SqlScriptPanel"));
 
     fraCreatedb = makeFrame(this, QStringLiteral("fraCreatedb"),
@@ -82,12 +83,14 @@ SqlScriptPanel::SqlScriptPanel(QWidget* parent) : QWidget(parent) {
     setTabOrder(m_cmd[8], m_cmd[14]);
 }
 
-QPushButton* SqlScriptPanel::cmd(int index) const {
+QPushButton* SqlScriptPanel::cmd(int index) const
+{
     return index >= 0 && index < static_cast<int>(m_cmd.size()) ? m_cmd[static_cast<size_t>(index)]
                                                                 : nullptr;
 }
 
-void SqlScriptPanel::refreshFromState(const MainState& state) {
+void SqlScriptPanel::refreshFromState(const MainState& state)
+{
     {
         const QSignalBlocker blocker(optCreatedbGroup);
         if (state.optCreatedb >= 0 && state.optCreatedb < 4) {

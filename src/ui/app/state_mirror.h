@@ -4,6 +4,7 @@
 
 #include "common/main_state.h"
 
+class CellGridView;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -15,5 +16,5 @@ void showBox(QLineEdit* box, const BoxState& state);
 void showText(QLineEdit* box, const QString& text);
 // An in-place editor over `grid`: visibility, place (twips from the grid's top-left
 // corner), text and, for pickers, the drop-down list.
-void showEditor(QComboBox* editor, const EditorState& state, const QWidget* grid);
-void showEditor(QLineEdit* editor, const EditorState& state, const QWidget* grid);
+void showEditor(QComboBox* editor, const EditorState& state, const CellGridView* grid);
+void showEditor(QLineEdit* editor, const EditorState& state, const CellGridView* grid);

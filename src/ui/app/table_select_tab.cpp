@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QListWidget>
 
-TableSelectTab::TableSelectTab(QWidget* parent) : QWidget(parent) {
+TableSelectTab::TableSelectTab(QWidget* parent) : QWidget(parent)
+{
     setObjectName(QStringLiteral("tabTableSelect"));
     fraTableSelect =
         makeFrame(this, QStringLiteral("fraTableSelect"),
@@ -30,7 +31,8 @@ TableSelectTab::TableSelectTab(QWidget* parent) : QWidget(parent) {
     sqlScript->setGeometry(0, 0, 384, 200);
 }
 
-void TableSelectTab::refreshFromState(const MainState& state) {
+void TableSelectTab::refreshFromState(const MainState& state)
+{
     showList(lstTables, state.lstTables);
     showCheckList(List1, state.List1);
     sqlScript->refreshFromState(state);

@@ -15,7 +15,8 @@
 namespace {
 const QString kCorvane = QStringLiteral("Corvane");
 
-ScreenSize screenOf(const QWidget& window) {
+ScreenSize screenOf(const QWidget& window)
+{
     const QScreen* screen = window.screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -23,17 +24,20 @@ ScreenSize screenOf(const QWidget& window) {
     return {pixelsToTwips(area.height()), pixelsToTwips(area.width())};
 }
 
-FormGeometry geometryOf(const QWidget& window) {
+FormGeometry geometryOf(const QWidget& window)
+{
     return {pixelsToTwips(window.pos().y()), pixelsToTwips(window.pos().x()),
             pixelsToTwips(window.height()), pixelsToTwips(window.width())};
 }
 
-bool fixedSize(const QWidget& window) {
+bool fixedSize(const QWidget& window)
+{
     return window.minimumSize() == window.maximumSize();
 }
 } // namespace
 
-void LoadFormSettings(Program& program, QWidget& window, int mode) {
+void LoadFormSettings(Program& program, QWidget& window, int mode)
+{
     trap(program.reporter, kCorvane, QStringLiteral("LoadFormSettings"), [&] {
         const FormGeometry current = geometryOf(window);
         const QString stored =
@@ -47,14 +51,16 @@ void LoadFormSettings(Program& program, QWidget& window, int mode) {
     Clear(program, window);
 }
 
-void SaveFormSettings(Program& program, QWidget& window) {
+void SaveFormSettings(Program& program, QWidget& window)
+{
     trap(program.reporter, kCorvane, QStringLiteral("SaveFormSettings"), [&] {
         writeSetting(program.applicationKey, SettingsNames::formsSection, window.objectName(),
                      storedFormSetting(geometryOf(window), screenOf(window)));
     });
 }
 
-void Clear(Program& program, QWidget& window) {
+void Clear(Program& program, QWidget& window)
+{
     trap(program.reporter, kCorvane, QStringLiteral("Clear"), [&] {
         for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
             // The edit part of a combo box follows the combo box's own rule.

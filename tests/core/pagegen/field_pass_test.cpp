@@ -8,24 +8,31 @@
 
 namespace {
 
-QString s(const char* text) {
+QString s(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
 struct Pass {
     explicit Pass(std::vector<fixture::Field> fields, CommandPhp php = CommandPhp::Direct)
-        : store(fixture::templates(php == CommandPhp::Odbc)), g(fixture::grids(fields)),
-          lookup(g.settings), ctx{{store, SessionKind::DirectMySql, counter, lookup},
+        : store(fixture::templates(php == CommandPhp::Odbc)), compiled(store),
+          g(fixture::grids(fields)),
+          lookup(g.settings), ctx{{store, compiled, SessionKind::DirectMySql, counter, lookup},
                                   g.fieldTable,
                                   g.settings,
                                   s("product"),
-                                  php} {}
-    PageParts& run() {
+                                  php,
+                                  std::nullopt}
+    {
+    }
+    PageParts& run()
+    {
         for (int i = 0; i < g.names.size(); ++i)
             fieldPass(ctx, parts, i, g.names[i]);
         return parts;
     }
     TemplateStore store;
+    CompiledTemplates compiled;
     fixture::Grids g;
     SettingsLookup lookup;
     quint16 counter = 0;
@@ -33,14 +40,16 @@ struct Pass {
     PageParts parts;
 };
 
-fixture::Field field(const char* name, const char* type = "Text") {
+fixture::Field field(const char* name, const char* type = "Text")
+{
     fixture::Field f;
     f.name = s(name);
     f.inputType = s(type);
     return f;
 }
 
-TEST(FieldPass, TextFieldGivesInputStatementPartsDeclarationAndCheck) {
+TEST(FieldPass, TextFieldGivesInputStatementPartsDeclarationAndCheck)
+{
     fixture::Field price = field("Price");
     price.charSize = s("10");
     price.maxLength = s("5");
@@ -66,7 +75,8 @@ TEST(FieldPass, TextFieldGivesInputStatementPartsDeclarationAndCheck) {
               s("$price = str_replace(\"'\", \"''\", $_POST[\"Price\"]);\r\n"));
 }
 
-TEST(FieldPass, MaxLengthReadingAsZeroWritesNoAttribute) {
+TEST(FieldPass, MaxLengthReadingAsZeroWritesNoAttribute)
+{
     // A text column without a size gets "0" from the size rule; maxlength="0" would
     // make an input nobody can type into.
     for (const char* limit : {"0", "", "00"}) {
@@ -80,7 +90,8 @@ TEST(FieldPass, MaxLengthReadingAsZeroWritesNoAttribute) {
     }
 }
 
-TEST(FieldPass, RadioGroupRendersLabelSpaceInputPerItem) {
+TEST(FieldPass, RadioGroupRendersLabelSpaceInputPerItem)
+{
     fixture::Field yes = field("Yes", "Radio");
     yes.itemCount = s("2");
     yes.itemLabels = s("Yes,No,");
@@ -92,7 +103,8 @@ TEST(FieldPass, RadioGroupRendersLabelSpaceInputPerItem) {
                 "No <input type=\"Radio\" name=\"Yes\" value=\"0\"></td></tr>\r\n"));
 }
 
-TEST(FieldPass, ViewFieldReadsTheRecordAndIsNeverCheckedForEmptiness) {
+TEST(FieldPass, ViewFieldReadsTheRecordAndIsNeverCheckedForEmptiness)
+{
     fixture::Field view = field("Price", "View");
     view.itemLabels = s("Price");
     Pass pass({view}, CommandPhp::Odbc);
@@ -109,7 +121,8 @@ TEST(FieldPass, ViewFieldReadsTheRecordAndIsNeverCheckedForEmptiness) {
                 "</td></tr>\r\n"));
 }
 
-TEST(FieldPass, CheckFunctionEntersOnceAndFileFieldGivesUploadTexts) {
+TEST(FieldPass, CheckFunctionEntersOnceAndFileFieldGivesUploadTexts)
+{
     fixture::Field a = field("a");
     a.checkName = s("isNumber");
     fixture::Field b = a;
@@ -127,7 +140,8 @@ TEST(FieldPass, CheckFunctionEntersOnceAndFileFieldGivesUploadTexts) {
     EXPECT_TRUE(p.uploadCode.startsWith(s("move_uploaded_file($_FILES[\"Photo\"]")));
 }
 
-TEST(FieldPass, CountOtherThanOneLeavesThePlaceholderToTheNextField) {
+TEST(FieldPass, CountOtherThanOneLeavesThePlaceholderToTheNextField)
+{
     fixture::Field wide = field("a");
     wide.itemCount = s("3");
     wide.charSize = s("7");
@@ -141,7 +155,8 @@ TEST(FieldPass, CountOtherThanOneLeavesThePlaceholderToTheNextField) {
                 "maxlength=\"9\"></td></tr>\r\n"));
 }
 
-TEST(FieldPass, BadNumbersAndShortRadioListsFail) {
+TEST(FieldPass, BadNumbersAndShortRadioListsFail)
+{
     struct Case {
         const char* what;
         fixture::Field f;

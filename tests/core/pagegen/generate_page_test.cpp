@@ -9,11 +9,13 @@
 
 namespace {
 
-QString s(const char* text) {
+QString s(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
-fixture::Field field(const char* name, const char* type = "Text") {
+fixture::Field field(const char* name, const char* type = "Text")
+{
     fixture::Field f;
     f.name = s(name);
     f.inputType = s(type);
@@ -22,7 +24,8 @@ fixture::Field field(const char* name, const char* type = "Text") {
 
 // One field of every input type, typed and database options, two select lists, a
 // radio group, a file and a view field, checks and sizes.
-std::vector<fixture::Field> everyType() {
+std::vector<fixture::Field> everyType()
+{
     fixture::Field id = field("id", "Hidden");
     id.notNull = s("0");
     fixture::Field name = field("Name");
@@ -60,7 +63,8 @@ std::vector<fixture::Field> everyType() {
     return {id, name, price, note, colour, cat, yes, paid, pin, photo, stamp};
 }
 
-TEST(GeneratePage, GoldenPagesFromHandMadeTemplates) {
+TEST(GeneratePage, GoldenPagesFromHandMadeTemplates)
+{
     struct Case {
         const char* golden;
         bool odbc;
@@ -84,7 +88,8 @@ TEST(GeneratePage, GoldenPagesFromHandMadeTemplates) {
     }
 }
 
-TEST(GeneratePage, UpdateNeedsAConditionInsertDoesNot) {
+TEST(GeneratePage, UpdateNeedsAConditionInsertDoesNot)
+{
     fixture::Page p = fixture::page({field("id")});
     EXPECT_EQ(p.run().status, PageResult::Status::Page);
     p.kind = PageKind::Update;
@@ -102,7 +107,8 @@ TEST(GeneratePage, UpdateNeedsAConditionInsertDoesNot) {
     EXPECT_TRUE(page.contains(s("$sql = \"UPDATE product SET id='$id' WHERE  id = '1'\";")));
 }
 
-TEST(GeneratePage, FileOnlyTableCarriesUploadTextsAndMultipart) {
+TEST(GeneratePage, FileOnlyTableCarriesUploadTextsAndMultipart)
+{
     fixture::Page p = fixture::page({field("Photo", "File")});
     const QString page = p.run().page;
     EXPECT_TRUE(page.contains(s("$sql = \"INSERT INTO product (Photo) VALUES ('$picup')\";")));
@@ -117,7 +123,8 @@ TEST(GeneratePage, FileOnlyTableCarriesUploadTextsAndMultipart) {
     EXPECT_TRUE(p.run().page.contains(s("SET  WHERE")));
 }
 
-TEST(GeneratePage, PlainPageDropsUploadAndEnctypeAndKeepsBracesAndCheckScript) {
+TEST(GeneratePage, PlainPageDropsUploadAndEnctypeAndKeepsBracesAndCheckScript)
+{
     fixture::Field a = field("a");
     a.notNull = s("0");
     fixture::Page p = fixture::page({a});
@@ -133,7 +140,8 @@ TEST(GeneratePage, PlainPageDropsUploadAndEnctypeAndKeepsBracesAndCheckScript) {
     EXPECT_TRUE(page.contains(s("where={updatewhere}")));
 }
 
-TEST(GeneratePage, FieldPassFailureEndsTheRun) {
+TEST(GeneratePage, FieldPassFailureEndsTheRun)
+{
     fixture::Field radio = field("r", "Radio");
     radio.itemCount = s("3");
     radio.itemLabels = s("a,b,");

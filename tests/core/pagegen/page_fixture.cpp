@@ -9,12 +9,14 @@
 namespace fixture {
 
 namespace {
-QString s(const char* text) {
+QString s(const char* text)
+{
     return QString::fromUtf8(text);
 }
 } // namespace
 
-TemplateStore templates(bool odbc) {
+TemplateStore templates(bool odbc)
+{
     TemplateStore t;
     t.vQUERY = s("sql");
     t.vCONNECT = s("conn");
@@ -89,7 +91,8 @@ TemplateStore templates(bool odbc) {
     return t;
 }
 
-TemplateStore shippedTemplates(bool odbc, const NamedTable& connectionVariables) {
+TemplateStore shippedTemplates(bool odbc, const NamedTable& connectionVariables)
+{
     const QString dir = testsupport::builtTemplatesDir() + QLatin1Char('/');
     TemplateStore t;
     LoadVariableTable(t, dir + s("variablephp.tphp"));
@@ -109,7 +112,8 @@ TemplateStore shippedTemplates(bool odbc, const NamedTable& connectionVariables)
     return t;
 }
 
-Grids grids(const std::vector<Field>& fields) {
+Grids grids(const std::vector<Field>& fields)
+{
     Grids g;
     const int n = static_cast<int>(fields.size());
     g.fieldTable.setRows(n + 1);
@@ -137,7 +141,8 @@ Grids grids(const std::vector<Field>& fields) {
     return g;
 }
 
-Page page(const std::vector<Field>& fields, bool odbc) {
+Page page(const std::vector<Field>& fields, bool odbc)
+{
     Page p;
     p.store = templates(odbc);
     p.g = grids(fields);
@@ -153,14 +158,16 @@ Page page(const std::vector<Field>& fields, bool odbc) {
     return p;
 }
 
-PageResult Page::run() {
+PageResult Page::run()
+{
     const PageInputs in{
         store,   g.fieldTable, g.settings,          g.names,        table,         kind, commandPhp,
         session, uploadFolder, connectionVariables, conditionStore, selectCounter, mode};
     return generatePage(in);
 }
 
-void setCondition(Page& p, const QString& condition) {
+void setCondition(Page& p, const QString& condition)
+{
     p.conditionStore = {{s("updatewhere"), condition}};
 }
 

@@ -13,7 +13,8 @@
 #include <vector>
 
 // Readable failure output for QString comparisons.
-inline void PrintTo(const QString& text, std::ostream* os) {
+inline void PrintTo(const QString& text, std::ostream* os)
+{
     *os << text.toStdString();
 }
 

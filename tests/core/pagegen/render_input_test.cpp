@@ -8,27 +8,35 @@
 
 namespace {
 
-QString s(const char* text) {
+QString s(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
 struct Renderer {
     explicit Renderer(std::vector<fixture::Field> fields, bool odbc = false)
-        : store(fixture::templates(odbc)), g(fixture::grids(fields)),
-          lookup(g.settings), ctx{store, odbc ? SessionKind::DataSource : SessionKind::DirectMySql,
-                                  counter, lookup} {}
+        : store(fixture::templates(odbc)), compiled(store), g(fixture::grids(fields)),
+          lookup(g.settings), ctx{store, compiled,
+                                  odbc ? SessionKind::DataSource : SessionKind::DirectMySql,
+                                  counter, lookup}
+    {
+    }
     QString input(const char* name, const char* type, const char* check, const char* value,
-                  const char* source) {
+                  const char* source)
+    {
+        compiled = CompiledTemplates(store); // the test may have changed a template
         return RenderInput(ctx, s(name), s(type), s(check), s(value), s(source));
     }
     TemplateStore store;
+    CompiledTemplates compiled;
     fixture::Grids g;
     SettingsLookup lookup;
     quint16 counter = 0;
     RenderContext ctx;
 };
 
-TEST(RenderInput, ValueTextFollowsValueAndSource) {
+TEST(RenderInput, ValueTextFollowsValueAndSource)
+{
     Renderer r({});
     r.store.textareaTag = s("<textarea name=\"{vtextareaname}\" v=\"{vinputvalue}\">"
                             "{vtextareavalue}</textarea>");
@@ -46,7 +54,8 @@ TEST(RenderInput, ValueTextFollowsValueAndSource) {
               s("<input type=\"File\" name=\"Pic\" value=\"\"{size}{maxlength}>"));
 }
 
-TEST(RenderInput, CheckAttributeIsTheLastChoiceHoldingTheTrimmedName) {
+TEST(RenderInput, CheckAttributeIsTheLastChoiceHoldingTheTrimmedName)
+{
     Renderer r({});
     r.store.checkChoices.push_back({s("late"), s("data-x=\"isNumber2\""), s("")});
     EXPECT_EQ(
@@ -59,7 +68,8 @@ TEST(RenderInput, CheckAttributeIsTheLastChoiceHoldingTheTrimmedName) {
               s("<input type=\"Text\" name=\"A\" value=\"\"{size}{maxlength}>"));
 }
 
-TEST(RenderInput, ValueSourceMustBeANumber) {
+TEST(RenderInput, ValueSourceMustBeANumber)
+{
     Renderer r({});
     for (const char* bad : {"", "x", "1x", "1 1"}) {
         try {
@@ -73,7 +83,8 @@ TEST(RenderInput, ValueSourceMustBeANumber) {
 }
 
 fixture::Field selectField(const char* name, const char* table, const char* labels,
-                           const char* values, const char* count = "1") {
+                           const char* values, const char* count = "1")
+{
     fixture::Field f;
     f.name = s(name);
     f.inputType = s("Select");
@@ -85,7 +96,8 @@ fixture::Field selectField(const char* name, const char* table, const char* labe
     return f;
 }
 
-TEST(RenderSelect, TypedOptionsAndDatabaseOptionsNumberedPerList) {
+TEST(RenderSelect, TypedOptionsAndDatabaseOptionsNumberedPerList)
+{
     Renderer r({selectField("colour", "", "Red,Green,", "r,g,", "2"),
                 selectField("cat_id", "category", "name", "id", "3")});
     EXPECT_EQ(RenderSelect(r.ctx, s("colour")),
@@ -104,7 +116,8 @@ TEST(RenderSelect, TypedOptionsAndDatabaseOptionsNumberedPerList) {
     EXPECT_EQ(r.counter, 2);
 }
 
-TEST(RenderSelect, DataSourceCountsRowsAndIndexrowFetchAddsItsLine) {
+TEST(RenderSelect, DataSourceCountsRowsAndIndexrowFetchAddsItsLine)
+{
     Renderer r({selectField("cat_id", "category", "name", "id")}, true);
     r.counter = 4;
     r.store.fetchCall = s("odbc_fetch_row($recordset, $indexrow);");
@@ -123,7 +136,8 @@ TEST(RenderSelect, DataSourceCountsRowsAndIndexrowFetchAddsItsLine) {
                 "<?php } ?>\r\n\r\n</select>"));
 }
 
-TEST(RenderSelect, WithoutItsOwnRowTheFirstRowGivesTheOptions) {
+TEST(RenderSelect, WithoutItsOwnRowTheFirstRowGivesTheOptions)
+{
     fixture::Field radio;
     radio.name = s("yes");
     radio.inputType = s("Radio");
@@ -136,7 +150,8 @@ TEST(RenderSelect, WithoutItsOwnRowTheFirstRowGivesTheOptions) {
                 "\r\n<option value=\"0\">No</option>\r\n</select>"));
 }
 
-TEST(RenderSelect, ShortListsAndBadCountsFail) {
+TEST(RenderSelect, ShortListsAndBadCountsFail)
+{
     struct Case {
         const char* count;
         const char* labels;

@@ -11,18 +11,21 @@
 
 namespace {
 
-QString s(const char* text) {
+QString s(const char* text)
+{
     return QString::fromUtf8(text);
 }
 
-fixture::Field field(const char* name, const char* type = "Text") {
+fixture::Field field(const char* name, const char* type = "Text")
+{
     fixture::Field f;
     f.name = s(name);
     f.inputType = s(type);
     return f;
 }
 
-std::vector<fixture::Field> shopFields() {
+std::vector<fixture::Field> shopFields()
+{
     fixture::Field id = field("id", "Hidden");
     id.itemLabels = s("id");
     id.notNull = s("0");
@@ -55,7 +58,8 @@ std::vector<fixture::Field> shopFields() {
     return {id, name, price, kind, shelf, onSale, picture, added};
 }
 
-TEST(ShippedPages, GoldenAndValidPhp) {
+TEST(ShippedPages, GoldenAndValidPhp)
+{
     struct Case {
         const char* golden;
         bool odbc;

@@ -1,0 +1,129 @@
+// The fast forms of text building (tracked form rows, pieced page text, prepared
+// replacement chains) against plain replacements: byte-identical.
+#include "pagegen/form_rows_text.h"
+#include "pagegen/replace_chain.h"
+#include "pagegen/segmented_text.h"
+
+#include <QRandomGenerator>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pieces that can form, split or hide placeholders across appends and replacements.
+const QStringList kPieces = {QStringLiteral("{fieldtable}"),
+                             QStringLiteral("{size}"),
+                             QStringLiteral("{maxlength}"),
+                             QStringLiteral("{field"),
+                             QStringLiteral("table}"),
+                             QStringLiteral("{si"),
+                             QStringLiteral("ze}"),
+                             QStringLiteral("{max"),
+                             QStringLiteral("length}"),
+                             QStringLiteral("{"),
+                             QStringLiteral("}"),
+                             QStringLiteral("<tr>"),
+                             QStringLiteral("ก"),
+                             QStringLiteral("{{size}}"),
+                             QStringLiteral("x"),
+                             QStringLiteral(""),
+                             QStringLiteral("{fieldtable{size}}")};
+
+QString randomText(QRandomGenerator& rng, int maxPieces)
+{
+    QString t;
+    const int n = static_cast<int>(rng.bounded(maxPieces + 1));
+    for (int i = 0; i < n; ++i)
+        t += kPieces[static_cast<qsizetype>(rng.bounded(static_cast<int>(kPieces.size())))];
+    return t;
+}
+
+TEST(FormRowsText, TrackedEqualsNaiveOnRandomOperations)
+{
+    for (quint32 seed = 1; seed <= 400; ++seed) {
+        QRandomGenerator rng(seed);
+        FormRowsText tracked(FormRowsMode::Tracked);
+        FormRowsText naive(FormRowsMode::Naive);
+        QString log;
+        for (int op = 0; op < 60; ++op) {
+            if (rng.bounded(3) == 0) {
+                const QString row = randomText(rng, 5);
+                tracked.append(row);
+                naive.append(row);
+                log += QStringLiteral(" +") + row;
+            } else {
+                const auto p = static_cast<FormRowsText::Placeholder>(rng.bounded(3));
+                const QString with = randomText(rng, 3);
+                tracked.replaceAll(p, with);
+                naive.replaceAll(p, with);
+                log += QStringLiteral(" %1>").arg(p) + with;
+            }
+            ASSERT_EQ(tracked.text(), naive.text()) << "seed " << seed << ":" << log.toStdString();
+        }
+    }
+}
+
+TEST(FormRowsText, PlaceholderLeftByOneFieldIsFilledByTheNext)
+{
+    for (FormRowsMode mode : {FormRowsMode::Tracked, FormRowsMode::Naive}) {
+        FormRowsText t(mode);
+        t.append(QStringLiteral("[{fieldtable}]"));
+        t.replaceAll(FormRowsText::Size, QString());
+        t.append(QStringLiteral("[{fieldtable}]"));
+        t.replaceAll(FormRowsText::FieldTable, QStringLiteral("<in{size}>"));
+        t.replaceAll(FormRowsText::Size, QStringLiteral(" s"));
+        EXPECT_EQ(t.text(), QStringLiteral("[<in s>][<in s>]"));
+    }
+}
+
+TEST(SegmentedText, EqualsPlainReplacementsOnRandomChains)
+{
+    // Long values become pieces of their own; patterns then cross piece borders,
+    // hide in long pieces or overlap themselves ("aa").
+    const QStringList patterns = {QStringLiteral("{size}"), QStringLiteral("{fieldtable}"),
+                                  QStringLiteral("{"),      QStringLiteral("vbCrLf"),
+                                  QStringLiteral("aa"),     QStringLiteral("}{"),
+                                  QStringLiteral("{si"),    QStringLiteral("ze}")};
+    const QString longText = QString(5000, QLatin1Char('x'));
+    for (quint32 seed = 1; seed <= 200; ++seed) {
+        QRandomGenerator rng(seed);
+        QString plain = randomText(rng, 6) + QStringLiteral("aaa vbCr") + randomText(rng, 6);
+        SegmentedText pieces(plain);
+        QString log;
+        for (int op = 0; op < 40 && plain.size() < 100000; ++op) {
+            const QString pattern =
+                patterns[static_cast<qsizetype>(rng.bounded(static_cast<int>(patterns.size())))];
+            QString with = randomText(rng, 3);
+            if (rng.bounded(3) == 0)
+                with = randomText(rng, 2) + longText + randomText(rng, 2) +
+                       (rng.bounded(2) ? QStringLiteral("Lf") : QStringLiteral("a"));
+            plain.replace(pattern, with);
+            pieces.replaceAll(pattern, with);
+            log += QStringLiteral(" [%1>%2]").arg(pattern, with.left(40));
+            ASSERT_EQ(pieces.toString(), plain) << "seed " << seed << ":" << log.toStdString();
+        }
+    }
+}
+
+TEST(ReplaceChain, EqualsReplacementsOneAfterTheOther)
+{
+    // Templates with nested, unclosed and stray braces; values that hold placeholders
+    // of later steps or halves of them.
+    const QStringList chain = {QStringLiteral("{fieldtable}"), QStringLiteral("{size}"),
+                               QStringLiteral("{maxlength}")};
+    for (quint32 seed = 1; seed <= 2000; ++seed) {
+        QRandomGenerator rng(seed);
+        const QString text = randomText(rng, 8);
+        const QStringList patterns = rng.bounded(3) == 0 ? chain.mid(1, 1) : chain;
+        QStringList values;
+        QString plain = text;
+        for (const QString& p : patterns) {
+            values << randomText(rng, 2);
+            plain.replace(p, values.back());
+        }
+        ASSERT_EQ(ReplaceChain(text, patterns).apply(values), plain)
+            << "seed " << seed << ": " << text.toStdString();
+    }
+}
+
+} // namespace
