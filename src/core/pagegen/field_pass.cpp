@@ -76,10 +76,10 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     const FieldSpec s = readSpec(ctx, i);
     const QString lower = name.toLower();
 
-    parts.viewHeadCells += c.viewHeadCell.apply({s.label});
-    parts.formRows.append(c.formRow.apply({s.label}));
-    parts.viewDataCells += c.viewDataCell.apply(
-        {QStringLiteral("<input type='text' name='") + name + QStringLiteral("'>")});
+    c.viewHeadCell.appendTo(parts.viewHeadCells, {s.label});
+    parts.formRows.append(c.formRow, {s.label});
+    c.viewDataCell.appendTo(parts.viewDataCells, {QStringLiteral("<input type='text' name='") +
+                                                  name + QStringLiteral("'>")});
 
     const double count = pagegen::leadingNumber(s.itemCount);
     if (s.inputType == QLatin1String("Radio") && count > 1)
@@ -122,7 +122,7 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     }
 
     if (pagegen::strictNumber(s.notNull) == 1 && s.inputType.trimmed() != QLatin1String("View"))
-        parts.checkLines += c.fieldCheckLine.apply({name});
+        c.fieldCheckLine.appendTo(parts.checkLines, {name});
 
     if (s.inputType != QLatin1String("File")) {
         // A view field only shows the stored value and posts nothing: updating it would

@@ -4,8 +4,12 @@
 // byte for byte the text of plain whole-text replacements (the naive form).
 #pragma once
 
+#include "pagegen/replace_chain.h"
+
 #include <QString>
 #include <array>
+#include <initializer_list>
+#include <vector>
 
 enum class FormRowsMode { Tracked, Naive };
 
@@ -16,11 +20,16 @@ public:
     explicit FormRowsText(FormRowsMode mode = FormRowsMode::Tracked) : m_mode(mode) {}
 
     void append(const QString& text);
+    // Appends the filled chain without a temporary text.
+    void append(const ReplaceChain& chain, std::initializer_list<QStringView> values);
+    void reserve(qsizetype size) { m_text.reserve(size); }
     // Replaces every occurrence of the placeholder in the whole text, left to right,
     // without rescanning the inserted text.
     void replaceAll(Placeholder placeholder, const QString& with);
 
     [[nodiscard]] const QString& text() const { return m_text; }
+    // Hands the text over (leaving it empty), so that later edits need not copy it.
+    [[nodiscard]] QString take();
     [[nodiscard]] static QString placeholderText(Placeholder placeholder);
 
 private:
@@ -31,4 +40,5 @@ private:
     QString m_text;
     // No occurrence of placeholder i starts before m_scanFrom[i].
     std::array<qsizetype, 3> m_scanFrom{0, 0, 0};
+    std::vector<qsizetype> m_at; // kept between calls to save an allocation per field
 };

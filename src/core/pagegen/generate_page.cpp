@@ -4,6 +4,8 @@
 #include "pagegen/page_parts.h"
 #include "pagegen/segmented_text.h"
 
+#include <utility>
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -66,6 +68,18 @@ void substitute(SegmentedText& p, const NamedTable& table)
             p.replaceAll(placeholderOf(e.name), e.value);
 }
 
+// The first field's share, times the number of fields and some slack, so the texts
+// that grow with every field are not copied again and again as they outgrow their
+// buffers; memory reserved but never written costs next to nothing.
+void reserveForFields(PageParts& parts, qsizetype fields)
+{
+    auto reserve = [fields](QString& text) { text.reserve((text.size() + 16) * fields * 5 / 4); };
+    for (QString* text : {&parts.viewHeadCells, &parts.viewDataCells, &parts.fieldList,
+                          &parts.valueList, &parts.setList, &parts.declarations, &parts.checkLines})
+        reserve(*text);
+    parts.formRows.reserve((parts.formRows.text().size() + 64) * fields * 5 / 4);
+}
+
 } // namespace
 
 PageResult generatePage(const PageInputs& in)
@@ -80,8 +94,11 @@ PageResult generatePage(const PageInputs& in)
                                in.currentTable,
                                in.commandPhp,
                                std::nullopt};
-    for (int i = 0; i < in.fieldNames.size(); ++i)
+    for (int i = 0; i < in.fieldNames.size(); ++i) {
         fieldPass(ctx, parts, i, in.fieldNames[i]);
+        if (i == 0)
+            reserveForFields(parts, in.fieldNames.size());
+    }
     finishLists(parts);
 
     SegmentedText p(t.pageSkeleton, in.formRowsMode);
@@ -89,7 +106,9 @@ PageResult generatePage(const PageInputs& in)
     if (in.pageKind == PageKind::Update)
         p.replaceAll(QStringLiteral("INSERT"), QStringLiteral("UPDATE"));
 
-    QString declarations = parts.declarations;
+    // Moved, not copied: the page takes over the long texts, so that a later
+    // replacement inside them edits them in place instead of copying them.
+    QString declarations = std::move(parts.declarations);
     if (parts.hasFile)
         declarations += kCrLf + crLfFor(parts.uploadCheck);
     p.replaceAll(QStringLiteral("{declaration}"), declarations);
@@ -111,7 +130,7 @@ PageResult generatePage(const PageInputs& in)
     substitute(p, t.utilityTable);
 
     p.replaceAll(QStringLiteral("{tablehead}"), t.tableHead);
-    p.replaceAll(QStringLiteral("{tabledetailform}"), parts.formRows.text());
+    p.replaceAll(QStringLiteral("{tabledetailform}"), parts.formRows.take());
     p.replaceAll(QStringLiteral("{tablefootform}"), t.formFoot);
     p.replaceAll(QStringLiteral("{tablefoot}"), t.tableFoot);
     p.replaceAll(QStringLiteral("{tabledetailview}"), t.viewBody);

@@ -1,5 +1,7 @@
 #include "pagegen/replace_chain.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isBraced(const QString& p)
@@ -12,7 +14,7 @@ bool isBraced(const QString& p)
     return true;
 }
 
-bool holdsBrace(const QString& text)
+bool holdsBrace(QStringView text)
 {
     return text.contains(QLatin1Char('{')) || text.contains(QLatin1Char('}'));
 }
@@ -73,10 +75,31 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns)
 
 QString ReplaceChain::apply(const QStringList& values) const
 {
+    std::vector<QStringView> views(values.begin(), values.end());
+    QString out;
+    appendTo(out, views.data(), static_cast<qsizetype>(views.size()));
+    return out;
+}
+
+QString ReplaceChain::apply(std::initializer_list<QStringView> values) const
+{
+    QString out;
+    appendTo(out, values.begin(), static_cast<qsizetype>(values.size()));
+    return out;
+}
+
+void ReplaceChain::appendTo(QString& out, std::initializer_list<QStringView> values) const
+{
+    appendTo(out, values.begin(), static_cast<qsizetype>(values.size()));
+}
+
+void ReplaceChain::appendTo(QString& out, const QStringView* values, qsizetype count) const
+{
+    auto value = [&](qsizetype i) { return i < count ? values[i] : QStringView(); };
     bool onePass = m_onePass;
     if (onePass && m_patterns.size() > 1)
-        for (const QString& v : values)
-            if (holdsBrace(v)) {
+        for (qsizetype i = 0; i < count; ++i)
+            if (holdsBrace(values[i])) {
                 onePass = false;
                 break;
             }
@@ -84,16 +107,18 @@ QString ReplaceChain::apply(const QStringList& values) const
         QString text = m_text;
         for (qsizetype i = 0; i < m_patterns.size(); ++i)
             if (!m_patterns[i].isEmpty())
-                text.replace(m_patterns[i], values.value(i));
-        return text;
+                text.replace(m_patterns[i], value(i).toString());
+        out += text;
+        return;
     }
     qsizetype size = m_literalSize;
     for (const Part& part : m_parts)
         if (part.rule >= 0)
-            size += values.value(part.rule).size();
-    QString out;
-    out.reserve(size);
+            size += value(part.rule).size();
+    // Grow geometrically: a plain reserve to the exact size would copy the growing
+    // page text on every field.
+    if (out.capacity() < out.size() + size)
+        out.reserve(std::max(out.size() + size, 2 * out.capacity()));
     for (const Part& part : m_parts)
-        out += part.rule >= 0 ? values.value(part.rule) : part.literal;
-    return out;
+        out += part.rule >= 0 ? value(part.rule) : QStringView(part.literal);
 }

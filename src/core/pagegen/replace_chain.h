@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <initializer_list>
 #include <vector>
 
 class ReplaceChain {
@@ -13,10 +15,15 @@ public:
     // `patterns` are replaced in this order, each in the whole text built so far.
     ReplaceChain(const QString& text, const QStringList& patterns);
 
-    // values[i] replaces patterns[i].
+    // values[i] replaces patterns[i]; missing values count as empty.
     [[nodiscard]] QString apply(const QStringList& values) const;
+    [[nodiscard]] QString apply(std::initializer_list<QStringView> values) const;
+    // The same text appended to `out`, which saves a temporary per field.
+    void appendTo(QString& out, std::initializer_list<QStringView> values) const;
 
 private:
+    void appendTo(QString& out, const QStringView* values, qsizetype count) const;
+
     struct Part {
         QString literal; // used when rule < 0
         int rule = -1;   // the pattern this token is replaced by

@@ -7,13 +7,10 @@
 #include <QObject>
 
 #include <functional>
-
 #include <vector>
 
 class EventHook;
-class QComboBox;
 class QEvent;
-class QLineEdit;
 class frmMain;
 
 class FieldEditorsController : public QObject {

@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -314,6 +316,11 @@ TEST(MainWindow, AfterTheConnectionDialogTheSizeBoxesAreLockedAndHeadersReturn)
     w.state().txtchrsize = {QStringLiteral("20"), false, true};
     w.state().MSHFGrid1.clearContents();
     w.refreshFromState();
+    // The user closes the dialog without connecting.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
     w.openConnectionDialog();
     EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("txtchrsize"))->isReadOnly());
     EXPECT_TRUE(control<QLineEdit>(w, QStringLiteral("txtmaxlength"))->isReadOnly());
