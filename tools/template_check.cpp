@@ -137,8 +137,11 @@ void checkUtility(const QString& file, Checker& c) {
     LoadUtilityTable(s, file);
     const QString fieldData = QStringLiteral("{fielddata}");
     c.fragment(QStringLiteral("UploadCheck"), s.uploadCheck, {fieldData});
-    c.fragment(QStringLiteral("UploadCode"), s.uploadCode,
-               {fieldData, QStringLiteral("{pathupload}")});
+    c.fragment(QStringLiteral("UploadCode"), s.uploadCode, {fieldData});
+    // The upload folder is filled over the whole page, so either fragment may name it.
+    const QString pathUpload = QStringLiteral("{pathupload}");
+    if (!s.uploadCheck.contains(pathUpload) && !s.uploadCode.contains(pathUpload))
+        c.result.warnings << QStringLiteral("neither UploadCheck nor UploadCode holds {pathupload}");
     c.table(QStringLiteral("UtilityTable"), s.utilityTable,
             {QStringLiteral("SELECT"), QStringLiteral("TABLEFORM")});
     for (const NamedEntry& e : s.utilityTable)

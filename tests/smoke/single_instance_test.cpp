@@ -14,7 +14,8 @@
 namespace {
 class ProgramProcesses : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(QFile::exists(QStringLiteral(OSTRAFEL_EXE)));
         for (const char* sub : {"runtime", "config", "data", "work"})
             QDir(m_dir.path()).mkpath(QLatin1String(sub));
@@ -27,7 +28,8 @@ protected:
         m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
     }
 
-    std::unique_ptr<QProcess> start() {
+    std::unique_ptr<QProcess> start()
+    {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(m_env);
         // The program finds the build's templates next to itself.
@@ -39,7 +41,8 @@ protected:
     }
 
     // Waits until the running copy holds its lock and has its window up.
-    bool waitUntilRunning(QProcess& p) {
+    bool waitUntilRunning(QProcess& p)
+    {
         const QString lock = m_dir.filePath(QStringLiteral("runtime/ostrafel.lock"));
         QElapsedTimer t;
         t.start();
@@ -55,7 +58,8 @@ protected:
         return false;
     }
 
-    static void stop(QProcess& p) {
+    static void stop(QProcess& p)
+    {
         p.terminate();
         if (!p.waitForFinished(10000)) {
             p.kill();
@@ -68,7 +72,8 @@ protected:
 };
 } // namespace
 
-TEST_F(ProgramProcesses, ASecondCopyEndsAtOnceAndLeavesTheFirstRunning) {
+TEST_F(ProgramProcesses, ASecondCopyEndsAtOnceAndLeavesTheFirstRunning)
+{
     auto first = start();
     ASSERT_TRUE(waitUntilRunning(*first)) << first->readAllStandardError().toStdString();
 
@@ -83,7 +88,8 @@ TEST_F(ProgramProcesses, ASecondCopyEndsAtOnceAndLeavesTheFirstRunning) {
     stop(*first);
 }
 
-TEST_F(ProgramProcesses, ALockLeftByADeadCopyIsTakenOver) {
+TEST_F(ProgramProcesses, ALockLeftByADeadCopyIsTakenOver)
+{
     auto dead = start();
     ASSERT_TRUE(waitUntilRunning(*dead));
     dead->kill(); // no chance to release its lock

@@ -29,7 +29,8 @@ QString logFileName(const QDate& date)
 
 ErrorReporter::ErrorReporter(UserInterface& ui, QString programFolder, QString fallbackFolder)
     : m_ui(ui), m_programFolder(std::move(programFolder)),
-      m_fallbackFolder(std::move(fallbackFolder)), m_clock([] { return QDateTime::currentDateTime(); })
+      m_fallbackFolder(std::move(fallbackFolder)),
+      m_clock([] { return QDateTime::currentDateTime(); })
 {
 }
 
@@ -69,7 +70,8 @@ void ErrorReporter::report(const QString& label, int section, const QString& rou
     }
     if (open) {
         QStringEncoder encoder("windows-874");
-        const QString line = text + QLatin1Char(' ') + now.time().toString(QStringLiteral("HH:mm:ss")) +
+        const QString line = text + QLatin1Char(' ') +
+                             now.time().toString(QStringLiteral("HH:mm:ss")) +
                              QStringLiteral("\r\n");
         QByteArray bytes = encoder.isValid() ? QByteArray(encoder(line)) : line.toLocal8Bit();
         log.write(bytes);

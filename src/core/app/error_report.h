@@ -67,9 +67,9 @@ bool trap(ErrorReporter& reporter, const QString& label, const QString& routine,
     } catch (const OstrafelError& e) {
         reporter.report(label, 0, routine, QString(), e);
     } catch (const std::exception& e) {
-        reporter.report(label, 0, routine, QString(),
-                        OstrafelError(51, QStringLiteral("Ostrafel"),
-                                      QString::fromLocal8Bit(e.what())));
+        reporter.report(
+            label, 0, routine, QString(),
+            OstrafelError(51, QStringLiteral("Ostrafel"), QString::fromLocal8Bit(e.what())));
     }
     return false;
 }

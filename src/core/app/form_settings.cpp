@@ -3,11 +3,13 @@
 #include <QStringList>
 #include <cmath>
 
-QString defaultFormSetting(int height, int width) {
+QString defaultFormSetting(int height, int width)
+{
     return QStringLiteral("0,0,%1,%2,").arg(height).arg(width);
 }
 
-double leadingNumber(const QString& part) {
+double leadingNumber(const QString& part)
+{
     qsizetype i = 0;
     const qsizetype n = part.size();
     while (i < n && (part[i] == QLatin1Char(' ') || part[i] == QLatin1Char('\t')))
@@ -37,7 +39,8 @@ double leadingNumber(const QString& part) {
 }
 
 namespace {
-int toTwips(double value) {
+int toTwips(double value)
+{
     // Stored values are whole twips; anything huge is clamped later against the screen.
     if (value > 1e9)
         return 1000000000;
@@ -46,13 +49,15 @@ int toTwips(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-int edge(double stored, int screenExtent) {
+int edge(double stored, int screenExtent)
+{
     return stored <= 0 || stored >= screenExtent ? 0 : toTwips(stored);
 }
 } // namespace
 
 FormGeometry restoredFormGeometry(const QString& stored, FormGeometry current, ScreenSize screen,
-                                  int mode) {
+                                  int mode)
+{
     const QStringList parts = stored.split(QLatin1Char(','));
     FormGeometry g = current;
     if (mode == 0 || mode == 2) {
@@ -72,7 +77,8 @@ FormGeometry restoredFormGeometry(const QString& stored, FormGeometry current, S
     return g;
 }
 
-QString storedFormSetting(const FormGeometry& w, ScreenSize screen) {
+QString storedFormSetting(const FormGeometry& w, ScreenSize screen)
+{
     if (w.top >= 0 && w.left >= 0 && w.top <= screen.height && w.left <= screen.width)
         return QStringLiteral("%1,%2,%3,%4").arg(w.top).arg(w.left).arg(w.height).arg(w.width);
     return QStringLiteral("0,0,-1,-1");

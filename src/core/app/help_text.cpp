@@ -19,11 +19,13 @@ const char16_t kDescription[] = u"       โปรแกรมที่พัฒ
                                 u"ระบบจะทำงานให้เราโดยไม่จำกัดตารางที่เข้า";
 } // namespace
 
-QString helpDescription() {
+QString helpDescription()
+{
     return QString::fromUtf16(kDescription);
 }
 
-QString helpText() {
+QString helpText()
+{
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("Ostrafel") + crlf + helpDescription() + crlf + crlf +
            QString::fromUtf16(u" ดูที่ Help ") + crlf + QStringLiteral(" Ostrafel.CHM");

@@ -4,7 +4,8 @@
 #include "fields/field_config.h"
 #include "templates/template_loaders.h"
 
-void clearMainState(MainState& state) {
+void clearMainState(MainState& state)
+{
     for (BoxState* box : {&state.Txtsize, &state.txtchrsize, &state.txtmaxlength})
         box->text.clear();
     state.text4.clear();
@@ -17,13 +18,15 @@ void clearMainState(MainState& state) {
     state.chkCreatedb = {false, false, false, false};
 }
 
-void loadStartTemplates(Program& program, MainState& state) {
+void loadStartTemplates(Program& program, MainState& state)
+{
     loadNamedVariables(program.templates);
     LoadTableLayout(program.templates);
     state.Cbocon.items += LoadCheckLibrary(program.templates);
 }
 
-void setFirstControlValues(MainState& state) {
+void setFirstControlValues(MainState& state)
+{
     state.outputPane.clear();
     headgrid(state);
     state.chkCreatedb[0] = true;
@@ -33,7 +36,8 @@ void setFirstControlValues(MainState& state) {
     state.check1 = {true, true};
 }
 
-void afterConnectionDialog(MainState& state) {
+void afterConnectionDialog(MainState& state)
+{
     state.txtchrsize.locked = true;
     state.txtmaxlength.locked = true;
     if (state.MSHFGrid1.text(0, 0).isEmpty()) {

@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
-QString settingsFilePath(const QString& application) {
+QString settingsFilePath(const QString& application)
+{
     QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (folder.isEmpty())
         folder = QDir::homePath() + QStringLiteral("/.config");
@@ -21,10 +22,12 @@ namespace {
 class Section {
 public:
     Section(const QString& application, const QString& section)
-        : m_settings(settingsFilePath(application), QSettings::IniFormat) {
+        : m_settings(settingsFilePath(application), QSettings::IniFormat)
+    {
         m_settings.beginGroup(section);
     }
-    QString read(const QString& key, const QString& defaultValue) {
+    QString read(const QString& key, const QString& defaultValue)
+    {
         const QVariant v = m_settings.value(key);
         if (!v.isValid())
             return defaultValue;
@@ -34,7 +37,8 @@ public:
         return v.toString();
     }
     void write(const QString& key, const QString& value) { m_settings.setValue(key, value); }
-    void commit() {
+    void commit()
+    {
         m_settings.endGroup();
         m_settings.sync();
         if (m_settings.status() != QSettings::NoError)
@@ -48,19 +52,22 @@ private:
 } // namespace
 
 QString readSetting(const QString& application, const QString& section, const QString& key,
-                    const QString& defaultValue) {
+                    const QString& defaultValue)
+{
     Section s(application, section);
     return s.read(key, defaultValue);
 }
 
 void writeSetting(const QString& application, const QString& section, const QString& key,
-                  const QString& value) {
+                  const QString& value)
+{
     Section s(application, section);
     s.write(key, value);
     s.commit();
 }
 
-void SaveSetup(RecentDatabases& lists) {
+void SaveSetup(RecentDatabases& lists)
+{
     using namespace SettingsNames;
     Section s(setupApplication, setupSection);
     for (int i = RecentDatabases::slotCount - 1; i >= 1; --i) {

@@ -9,13 +9,15 @@
 namespace {
 const QString kFirstTemplate = QStringLiteral("variablephp.tphp");
 
-bool holdsTemplates(const QString& folder) {
+bool holdsTemplates(const QString& folder)
+{
     return !folder.isEmpty() && QFileInfo::exists(QDir(folder).filePath(kFirstTemplate));
 }
 } // namespace
 
 QString startTemplatesFolder(const QString& currentDir, const QString& executableDir,
-                             const QString& installedDir) {
+                             const QString& installedDir)
+{
     if (holdsTemplates(currentDir))
         return {};
     // A build-tree executable prefers its own fresh templates over an older install.
@@ -30,7 +32,8 @@ QString startTemplatesFolder(const QString& currentDir, const QString& executabl
     return {};
 }
 
-void startRoutine(Program& program, const QString& applicationKey) {
+void startRoutine(Program& program, const QString& applicationKey)
+{
     program.reporter.trapErrors = true;
     program.applicationKey = applicationKey;
     program.reporter.logDirectory = program.reporter.programFolder();

@@ -10,7 +10,8 @@
 namespace {
 const OstrafelError kError(53, QStringLiteral("S"), QStringLiteral("D"));
 
-QString readLog(const QString& path) {
+QString readLog(const QString& path)
+{
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QStringLiteral("<missing>");
@@ -20,7 +21,8 @@ QString readLog(const QString& path) {
 
 class ErrorReportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(m_root.isValid());
         QDir(m_root.path()).mkpath(QStringLiteral("program"));
         m_reporter.setClock([this] { return m_now; });
@@ -35,7 +37,8 @@ protected:
 };
 } // namespace
 
-TEST(ReportText, WorkedExampleJoinsThePartsWithoutSeparators) {
+TEST(ReportText, WorkedExampleJoinsThePartsWithoutSeparators)
+{
     EXPECT_EQ(SystemVersion(), QStringLiteral("V.1.0.12"));
     EXPECT_EQ(
         reportText(QStringLiteral("V.1.0.12"), QStringLiteral("frmMain"), 0,
@@ -46,13 +49,15 @@ TEST(ReportText, WorkedExampleJoinsThePartsWithoutSeparators) {
                     .endsWith(QStringLiteral(" - Section - 7 - D Error # 53  S x")));
 }
 
-TEST(LogFileName, UsesNumbersWithoutLeadingZeros) {
+TEST(LogFileName, UsesNumbersWithoutLeadingZeros)
+{
     EXPECT_EQ(logFileName(QDate(2024, 1, 5)), QStringLiteral("log202415.txt"));
     EXPECT_EQ(logFileName(QDate(2024, 11, 15)), QStringLiteral("log20241115.txt"));
     EXPECT_EQ(logFileName(QDate(2024, 1, 15)), logFileName(QDate(2024, 11, 5)));
 }
 
-TEST_F(ErrorReportTest, WritesTheLogLineBeforeShowingTheMessageWithTheArrowPointer) {
+TEST_F(ErrorReportTest, WritesTheLogLineBeforeShowingTheMessageWithTheArrowPointer)
+{
     m_ui.setBusyPointer(true);
     m_reporter.report(QStringLiteral("frmMain"), 0, QStringLiteral("Form_Load"), QString(), kError);
 
@@ -67,7 +72,8 @@ TEST_F(ErrorReportTest, WritesTheLogLineBeforeShowingTheMessageWithTheArrowPoint
               text + QStringLiteral(" 09:30:15\r\n"));
 }
 
-TEST_F(ErrorReportTest, TwoReportsOnOneDayAppendTwoLinesToOneFile) {
+TEST_F(ErrorReportTest, TwoReportsOnOneDayAppendTwoLinesToOneFile)
+{
     m_reporter.logDirectory = programFolder() + QLatin1Char('/');
     m_reporter.report(QStringLiteral("frmMain"), 0, QStringLiteral("Form_Load"), QString(), kError);
     m_now = m_now.addSecs(60);
@@ -81,7 +87,8 @@ TEST_F(ErrorReportTest, TwoReportsOnOneDayAppendTwoLinesToOneFile) {
     EXPECT_EQ(QDir(programFolder()).entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(ErrorReportTest, ThaiTextIsLoggedInWindows874) {
+TEST_F(ErrorReportTest, ThaiTextIsLoggedInWindows874)
+{
     m_reporter.report(QStringLiteral("frmMain"), 0, QStringLiteral("cmd_Click"), QString(),
                       OstrafelError(5, QStringLiteral("S"), QString::fromUtf16(u"ตรวจสอบ")));
     QFile f(programFolder() + QStringLiteral("/log202415.txt"));
@@ -90,7 +97,8 @@ TEST_F(ErrorReportTest, ThaiTextIsLoggedInWindows874) {
     EXPECT_TRUE(bytes.contains("\xB5\xC3\xC7\xA8\xCA\xCD\xBA")) << bytes.toHex().constData();
 }
 
-TEST_F(ErrorReportTest, DeletedLogFolderFallsBackToTheProgramFolderAndKeepsIt) {
+TEST_F(ErrorReportTest, DeletedLogFolderFallsBackToTheProgramFolderAndKeepsIt)
+{
     const QString gone = m_root.filePath(QStringLiteral("gone"));
     QDir().mkpath(gone);
     m_reporter.logDirectory = gone + QLatin1Char('/');
@@ -105,7 +113,8 @@ TEST_F(ErrorReportTest, DeletedLogFolderFallsBackToTheProgramFolderAndKeepsIt) {
     EXPECT_EQ(m_reporter.logDirectory, programFolder() + QLatin1Char('/'));
 }
 
-TEST(ErrorReporterFolders, UnwritableProgramFolderLogsPerUserAndTheMessageAlwaysArrives) {
+TEST(ErrorReporterFolders, UnwritableProgramFolderLogsPerUserAndTheMessageAlwaysArrives)
+{
     QTemporaryDir root;
     RecordingUserInterface ui;
     // A program folder that cannot be created stands for one without write access
@@ -125,7 +134,8 @@ TEST(ErrorReporterFolders, UnwritableProgramFolderLogsPerUserAndTheMessageAlways
     EXPECT_TRUE(ui.messages[1].text.contains(QStringLiteral("SaveSetup")));
 }
 
-TEST(Trap, ReportsWithLabelAndRoutineAndReturnsFalseOnlyWhileTrapping) {
+TEST(Trap, ReportsWithLabelAndRoutineAndReturnsFalseOnlyWhileTrapping)
+{
     QTemporaryDir root;
     RecordingUserInterface ui;
     ErrorReporter reporter(ui, root.path(), QString());

@@ -14,7 +14,8 @@ struct RestoreCase {
 };
 } // namespace
 
-TEST(FormSettings, RestoresPlaceAndSizeByTheRules) {
+TEST(FormSettings, RestoresPlaceAndSizeByTheRules)
+{
     const RestoreCase cases[] = {
         {"nothing stored (the default value)", defaultFormSetting(8130, 12225), 0, kDesign},
         {"a saved place", QStringLiteral("1845,5100,8130,12225"), 0, {1845, 5100, 8130, 12225}},
@@ -46,7 +47,8 @@ TEST(FormSettings, RestoresPlaceAndSizeByTheRules) {
     }
 }
 
-TEST(FormSettings, StoresTheWindowOrTheOffScreenMarker) {
+TEST(FormSettings, StoresTheWindowOrTheOffScreenMarker)
+{
     EXPECT_EQ(defaultFormSetting(8130, 12225), QStringLiteral("0,0,8130,12225,"));
     EXPECT_EQ(storedFormSetting({1845, 5100, 8130, 12225}, kScreen),
               QStringLiteral("1845,5100,8130,12225"));
@@ -59,7 +61,8 @@ TEST(FormSettings, StoresTheWindowOrTheOffScreenMarker) {
         EXPECT_EQ(storedFormSetting(off, kScreen), QStringLiteral("0,0,-1,-1"));
 }
 
-TEST(FormSettings, LeadingNumberReadsLikeTheDesign) {
+TEST(FormSettings, LeadingNumberReadsLikeTheDesign)
+{
     EXPECT_EQ(leadingNumber(QStringLiteral("1845")), 1845);
     EXPECT_EQ(leadingNumber(QStringLiteral("-1")), -1);
     EXPECT_EQ(leadingNumber(QStringLiteral("  12.5abc")), 12.5);

@@ -11,7 +11,8 @@ namespace {
 // Points the settings store at a fresh folder for one test.
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_previous = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
     }
@@ -22,7 +23,8 @@ protected:
 };
 } // namespace
 
-TEST_F(SettingsStoreTest, ValuesLiveInOneIniFilePerApplication) {
+TEST_F(SettingsStoreTest, ValuesLiveInOneIniFilePerApplication)
+{
     EXPECT_EQ(settingsFilePath(QStringLiteral("ostrafel")),
               m_dir.filePath(QStringLiteral("ostrafel.ini")));
     EXPECT_EQ(readSetting(QStringLiteral("ostrafel"), QStringLiteral("Forms"),
@@ -35,7 +37,8 @@ TEST_F(SettingsStoreTest, ValuesLiveInOneIniFilePerApplication) {
               QStringLiteral("1845,5100,8130,12225"));
 }
 
-TEST_F(SettingsStoreTest, HandEditedValueWithBareCommasReadsAsOneText) {
+TEST_F(SettingsStoreTest, HandEditedValueWithBareCommasReadsAsOneText)
+{
     QFile f(settingsFilePath(QStringLiteral("ostrafel")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[Forms]\nfrmDBConnection=30,45,5000,6000\n");
@@ -45,7 +48,8 @@ TEST_F(SettingsStoreTest, HandEditedValueWithBareCommasReadsAsOneText) {
               QStringLiteral("30,45,5000,6000"));
 }
 
-TEST_F(SettingsStoreTest, SaveSetupStoresTheThirtyThreeKeys) {
+TEST_F(SettingsStoreTest, SaveSetupStoresTheThirtyThreeKeys)
+{
     RecentDatabases lists;
     SaveSetup(lists);
     QSettings s(m_dir.filePath(QStringLiteral("DUZA.ini")), QSettings::IniFormat);
@@ -61,7 +65,8 @@ TEST_F(SettingsStoreTest, SaveSetupStoresTheThirtyThreeKeys) {
     EXPECT_EQ(s.value(QStringLiteral("DBNum")).toString(), QStringLiteral("0"));
 }
 
-TEST_F(SettingsStoreTest, SaveSetupShiftsEachSlotOneDown) {
+TEST_F(SettingsStoreTest, SaveSetupShiftsEachSlotOneDown)
+{
     RecentDatabases lists;
     lists.dbName[0] = QStringLiteral("shop");
     lists.dbConnect[0] = QStringLiteral("dsn=shop");
@@ -77,7 +82,8 @@ TEST_F(SettingsStoreTest, SaveSetupShiftsEachSlotOneDown) {
               QStringLiteral("dsn=shop"));
 }
 
-TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenThrows) {
+TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenThrows)
+{
     // A plain file where the settings folder should be.
     QFile blocker(m_dir.filePath(QStringLiteral("config")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

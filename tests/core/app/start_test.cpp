@@ -15,14 +15,16 @@ using testsupport::CurrentFolder;
 using testsupport::TemplateFolder;
 
 namespace {
-void touch(const QString& path) {
+void touch(const QString& path)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     f.open(QIODevice::WriteOnly);
 }
 } // namespace
 
-TEST(StartTemplatesFolder, CurrentFolderWinsThenTheBuildTreeThenTheInstall) {
+TEST(StartTemplatesFolder, CurrentFolderWinsThenTheBuildTreeThenTheInstall)
+{
     QTemporaryDir root;
     const QString current = root.filePath(QStringLiteral("work"));
     const QString exe = root.filePath(QStringLiteral("build/src/ui"));
@@ -40,7 +42,8 @@ TEST(StartTemplatesFolder, CurrentFolderWinsThenTheBuildTreeThenTheInstall) {
     EXPECT_EQ(startTemplatesFolder(current, exe, installed), QString()) << "own templates win";
 }
 
-TEST(StartRoutine, SetsTheProgramWideStateAndLoadsTheVariableTable) {
+TEST(StartRoutine, SetsTheProgramWideStateAndLoadsTheVariableTable)
+{
     TemplateFolder templates;
     CurrentFolder cd(templates.path());
     RecordingUserInterface ui;
@@ -59,7 +62,8 @@ TEST(StartRoutine, SetsTheProgramWideStateAndLoadsTheVariableTable) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST(StartRoutine, FailsWhenTheFirstTemplateCannotBeRead) {
+TEST(StartRoutine, FailsWhenTheFirstTemplateCannotBeRead)
+{
     TemplateFolder templates;
     templates.remove(QStringLiteral("variablephp.tphp"));
     CurrentFolder cd(templates.path());
@@ -68,7 +72,8 @@ TEST(StartRoutine, FailsWhenTheFirstTemplateCannotBeRead) {
     EXPECT_THROW(startRoutine(program, QStringLiteral("ostrafel")), OstrafelError);
 }
 
-TEST(MainLoad, ClearEmptiesBoxesAndChecksButKeepsOptionsListsAndPane) {
+TEST(MainLoad, ClearEmptiesBoxesAndChecksButKeepsOptionsListsAndPane)
+{
     MainState state;
     state.Txtsize.text = QStringLiteral("1");
     state.txtchrsize.text = QStringLiteral("20");
@@ -96,7 +101,8 @@ TEST(MainLoad, ClearEmptiesBoxesAndChecksButKeepsOptionsListsAndPane) {
     EXPECT_EQ(state.outputPane, QStringLiteral("<?php"));
 }
 
-TEST(MainLoad, StartTemplatesFillTheCheckPickerAndFirstValuesAreSet) {
+TEST(MainLoad, StartTemplatesFillTheCheckPickerAndFirstValuesAreSet)
+{
     TemplateFolder templates;
     CurrentFolder cd(templates.path());
     RecordingUserInterface ui;
@@ -118,7 +124,8 @@ TEST(MainLoad, StartTemplatesFillTheCheckPickerAndFirstValuesAreSet) {
     EXPECT_EQ(state.text4, QStringLiteral("images"));
 }
 
-TEST(MainLoad, AfterTheConnectionDialogHeadersReturnOnlyWhenLost) {
+TEST(MainLoad, AfterTheConnectionDialogHeadersReturnOnlyWhenLost)
+{
     MainState state;
     setFirstControlValues(state);
     state.Txtsize.text = QStringLiteral("3");
@@ -134,7 +141,8 @@ TEST(MainLoad, AfterTheConnectionDialogHeadersReturnOnlyWhenLost) {
     EXPECT_EQ(state.txtchrsize.text, QString());
 }
 
-TEST(HelpText, IsTheDescriptionBetweenTheTitleAndTheHelpFileName) {
+TEST(HelpText, IsTheDescriptionBetweenTheTitleAndTheHelpFileName)
+{
     const QString description = helpDescription();
     EXPECT_EQ(description.size(), 649);
     EXPECT_TRUE(description.startsWith(QStringLiteral("       ") + QChar(0x0E42)));
@@ -143,7 +151,8 @@ TEST(HelpText, IsTheDescriptionBetweenTheTitleAndTheHelpFileName) {
                               QString::fromUtf16(u"\r\n\r\n ดูที่ Help \r\n Ostrafel.CHM"));
 }
 
-TEST(SingleInstance, ASecondHolderIsRefusedUntilTheFirstEnds) {
+TEST(SingleInstance, ASecondHolderIsRefusedUntilTheFirstEnds)
+{
     QTemporaryDir runtime;
     const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -13,7 +13,8 @@
 
 namespace testsupport {
 
-inline void writeTemplate(const QString& path, const QStringList& lines) {
+inline void writeTemplate(const QString& path, const QStringList& lines)
+{
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
@@ -23,7 +24,8 @@ inline void writeTemplate(const QString& path, const QStringList& lines) {
 
 class TemplateFolder {
 public:
-    TemplateFolder() {
+    TemplateFolder()
+    {
         const QDir built(builtTemplatesDir());
         const QStringList names = {QStringLiteral("variablephp.tphp"), QStringLiteral("table.tphp"),
                                    QStringLiteral("javas.tjs")};
@@ -41,7 +43,8 @@ public:
     void remove(const QString& name) const { QFile::remove(m_dir.filePath(name)); }
 
 private:
-    void writeMinimal() {
+    void writeMinimal()
+    {
         writeTemplate(
             filePath(QStringLiteral("variablephp.tphp")),
             {QStringLiteral("[vQUERY]"), QStringLiteral("$query"), QStringLiteral("[vCONNECT]"),
@@ -75,7 +78,8 @@ private:
 // Makes a folder the current one for the guard's lifetime.
 class CurrentFolder {
 public:
-    explicit CurrentFolder(const QString& folder) : m_previous(QDir::currentPath()) {
+    explicit CurrentFolder(const QString& folder) : m_previous(QDir::currentPath())
+    {
         QDir::setCurrent(folder);
     }
     ~CurrentFolder() { QDir::setCurrent(m_previous); }

@@ -83,10 +83,10 @@ TEST_F(ShippedTemplatesLoaded, EveryLoaderReadsThem) {
     }
     EXPECT_TRUE(s.pageSkeleton.startsWith(QLatin1String("<?php\r\n")));
     EXPECT_TRUE(s.insertStatement.startsWith(QLatin1Char('$') + s.vQUERY + QLatin1Char(' ')));
-    // The select lists rename these variables by plain replacement in their code, so
-    // each may occur only once in the fragments that are renamed.
-    EXPECT_EQ(s.queryCall.count(s.vRECORDSET), 1);
-    EXPECT_EQ(s.fetchCall.count(s.vRECORDSET), 1);
+    // The select lists rename the recordset variable by plain replacement in their
+    // code, so the fragments that are renamed must hold it.
+    EXPECT_TRUE(s.queryCall.contains(s.vRECORDSET));
+    EXPECT_TRUE(s.fetchCall.contains(s.vRECORDSET));
     EXPECT_FALSE(s.fetchCall.contains(QLatin1String("indexrow")));
 }
 

@@ -14,21 +14,34 @@
 
 namespace testsupport {
 
-inline QApplication& uiApp() {
+// The one QApplication of the test process. It is deleted by a global test
+// environment (app_environment.cpp) before the process exits: left to the static
+// destructors, Qt's input devices outlive their application and crash at exit.
+inline QApplication*& uiAppSlot()
+{
+    static QApplication* app = nullptr;
+    return app;
+}
+
+inline QApplication& uiApp()
+{
     static int argc = 1;
     static char name[] = "test_ui_app";
     static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    if (!uiAppSlot()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        uiAppSlot() = new QApplication(argc, argv);
+    }
+    return *uiAppSlot();
 }
 
 // Settings under a fresh XDG_CONFIG_HOME, templates as the current folder, and a
 // started Program (the start routine has run, as in main()).
 class ProgramFixture {
 public:
-    ProgramFixture() : m_previousConfig(qgetenv("XDG_CONFIG_HOME")), m_cd(m_templates.path()) {
+    ProgramFixture() : m_previousConfig(qgetenv("XDG_CONFIG_HOME")), m_cd(m_templates.path())
+    {
         uiApp();
         qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
         program = std::make_unique<Program>(ui, m_programFolder.path(), QString());
@@ -38,7 +51,8 @@ public:
     ProgramFixture(const ProgramFixture&) = delete;
     ProgramFixture& operator=(const ProgramFixture&) = delete;
 
-    [[nodiscard]] QString configFile(const QString& application) const {
+    [[nodiscard]] QString configFile(const QString& application) const
+    {
         return m_config.filePath(application + QStringLiteral(".ini"));
     }
     [[nodiscard]] const TemplateFolder& templates() const { return m_templates; }

@@ -27,12 +27,14 @@ struct GeometryCase {
     QRect expected; // pixels
 };
 
-QSize screenPixels() {
+QSize screenPixels()
+{
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 } // namespace
 
-TEST(WindowSettings, StoredValuesPlaceTheWindow) {
+TEST(WindowSettings, StoredValuesPlaceTheWindow)
+{
     ProgramFixture f;
     const QSize screen = screenPixels();
     ASSERT_GE(screen.width(), 400);
@@ -59,7 +61,8 @@ TEST(WindowSettings, StoredValuesPlaceTheWindow) {
     EXPECT_TRUE(f.ui.messages.empty());
 }
 
-TEST(WindowSettings, SavingStoresTwipsOrTheOffScreenMarker) {
+TEST(WindowSettings, SavingStoresTwipsOrTheOffScreenMarker)
+{
     ProgramFixture f;
     QWidget window;
     window.setObjectName(QStringLiteral("frmTest"));
@@ -77,7 +80,8 @@ TEST(WindowSettings, SavingStoresTwipsOrTheOffScreenMarker) {
               QStringLiteral("0,0,-1,-1"));
 }
 
-TEST(WindowSettings, TheMainWindowKeepsItsDesignSizeAndTakesItsPlace) {
+TEST(WindowSettings, TheMainWindowKeepsItsDesignSizeAndTakesItsPlace)
+{
     ProgramFixture f;
     writeSetting(QStringLiteral("ostrafel"), QStringLiteral("Forms"), QStringLiteral("frmMain"),
                  QStringLiteral("450,0,4000,4000"));
@@ -86,7 +90,8 @@ TEST(WindowSettings, TheMainWindowKeepsItsDesignSizeAndTakesItsPlace) {
     EXPECT_EQ(w.size(), QSize(815, 542));
 }
 
-TEST(WindowSettings, ClearEmptiesTextComboAndCheckBoxesOnly) {
+TEST(WindowSettings, ClearEmptiesTextComboAndCheckBoxesOnly)
+{
     ProgramFixture f;
     QWidget window;
     auto* text = new QLineEdit(QStringLiteral("1"), &window);
@@ -120,7 +125,8 @@ TEST(WindowSettings, ClearEmptiesTextComboAndCheckBoxesOnly) {
     EXPECT_EQ(pane->toPlainText(), QStringLiteral("code"));
 }
 
-TEST(HelpWindow, ShowsTheHelpTextAndClosesByItsButton) {
+TEST(HelpWindow, ShowsTheHelpTextAndClosesByItsButton)
+{
     testsupport::uiApp();
     frmHelp help;
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Help"));
@@ -136,7 +142,8 @@ TEST(HelpWindow, ShowsTheHelpTextAndClosesByItsButton) {
     EXPECT_FALSE(help.isVisible());
 }
 
-TEST(HelpWindow, TheHelpButtonOpensItModally) {
+TEST(HelpWindow, TheHelpButtonOpensItModally)
+{
     ProgramFixture f;
     frmMain w(*f.program);
     w.show();
