@@ -84,7 +84,7 @@ FieldInfo makeField(const QString& name, int adoType, long long columnSize)
 } // namespace
 
 FieldInfo adoFieldFromOdbc(const QString& name, int sqlType, unsigned long long columnSize,
-                           bool isUnsigned)
+                           int decimalDigits, bool isUnsigned)
 {
     int ado = AdoType::Variant;
     if (sqlType == SQL_GUID)
@@ -95,7 +95,11 @@ FieldInfo adoFieldFromOdbc(const QString& name, int sqlType, unsigned long long 
             break;
         }
     }
-    return makeField(name, ado, static_cast<long long>(columnSize));
+    FieldInfo field = makeField(name, ado, static_cast<long long>(columnSize));
+    // Only for decimal and numeric do the digits mean a scale the scripts must keep.
+    if (ado == AdoType::Numeric && decimalDigits >= 0)
+        field.numericScale = decimalDigits;
+    return field;
 }
 
 FieldInfo adoFieldFromMysql(const QString& name, int mysqlType, unsigned flags,
@@ -132,7 +136,9 @@ FieldInfo adoFieldFromMysql(const QString& name, int mysqlType, unsigned flags,
             --precision;
         if (decimals > 0)
             --precision;
-        return makeField(name, AdoType::Numeric, precision > 0 ? precision : 0);
+        FieldInfo field = makeField(name, AdoType::Numeric, precision > 0 ? precision : 0);
+        field.numericScale = static_cast<int>(decimals);
+        return field;
     }
     case MYSQL_TYPE_DATE:
     case MYSQL_TYPE_NEWDATE:

@@ -5,9 +5,11 @@
 
 #include "db/field_info.h"
 
-// An ODBC column: SQL type (SQLDescribeCol), column size, and whether it is unsigned.
+// An ODBC column: SQL type, column size and decimal digits (SQLDescribeCol), and
+// whether it is unsigned.
 [[nodiscard]] FieldInfo adoFieldFromOdbc(const QString& name, int sqlType,
-                                         unsigned long long columnSize, bool isUnsigned);
+                                         unsigned long long columnSize, int decimalDigits,
+                                         bool isUnsigned);
 
 // A MySQL column as Connector/C describes it (MYSQL_FIELD type, flags, length in
 // bytes of the result character set, decimals, and that set's max bytes a char).

@@ -216,7 +216,7 @@ OdbcRecordset::OdbcRecordset(std::unique_ptr<Impl> impl) : m_impl(std::move(impl
         SQLColAttribute(stmt, i, SQL_DESC_UNSIGNED, nullptr, 0, nullptr, &isUnsigned);
         const qsizetype n = clampLength(nameLength, name.size());
         m_fields.push_back(adoFieldFromOdbc(fromOdbcText(name.constData(), n), sqlType, size,
-                                            isUnsigned == SQL_TRUE));
+                                            digits, isUnsigned == SQL_TRUE));
     }
 }
 

@@ -70,14 +70,20 @@ void substitute(SegmentedText& p, const NamedTable& table)
 
 // The first field's share, times the number of fields and some slack, so the texts
 // that grow with every field are not copied again and again as they outgrow their
-// buffers; memory reserved but never written costs next to nothing.
-void reserveForFields(PageParts& parts, qsizetype fields)
+// buffers; memory reserved but never written costs next to nothing. The form rows get
+// room for the whole page, which is finally built inside their buffer.
+void reserveForFields(PageParts& parts, qsizetype fields, qsizetype skeleton)
 {
-    auto reserve = [fields](QString& text) { text.reserve((text.size() + 16) * fields * 5 / 4); };
+    qsizetype others = 0;
+    auto reserve = [fields, &others](QString& text) {
+        others += text.size() + 16;
+        text.reserve((text.size() + 16) * fields * 5 / 4);
+    };
     for (QString* text : {&parts.viewHeadCells, &parts.viewDataCells, &parts.fieldList,
                           &parts.valueList, &parts.setList, &parts.declarations, &parts.checkLines})
         reserve(*text);
-    parts.formRows.reserve((parts.formRows.text().size() + 64) * fields * 5 / 4);
+    parts.formRows.reserve((parts.formRows.text().size() + 64 + others) * fields * 5 / 4 +
+                           2 * skeleton);
 }
 
 } // namespace
@@ -97,7 +103,7 @@ PageResult generatePage(const PageInputs& in)
     for (int i = 0; i < in.fieldNames.size(); ++i) {
         fieldPass(ctx, parts, i, in.fieldNames[i]);
         if (i == 0)
-            reserveForFields(parts, in.fieldNames.size());
+            reserveForFields(parts, in.fieldNames.size(), t.pageSkeleton.size());
     }
     finishLists(parts);
 
@@ -157,5 +163,5 @@ PageResult generatePage(const PageInputs& in)
         parts.checkFunctions +
             QString(t.formCheckScript).replace(QStringLiteral("{checkdetail}"), parts.checkLines));
     p.replaceAll(QStringLiteral("vbCrLf"), kCrLf);
-    return {PageResult::Status::Page, p.toString()};
+    return {PageResult::Status::Page, p.take()};
 }

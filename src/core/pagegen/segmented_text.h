@@ -20,6 +20,10 @@ public:
     void replaceAll(const QString& pattern, const QString& with);
 
     [[nodiscard]] QString toString() const;
+    // The same text, handed over: built inside the largest piece's buffer when that
+    // buffer is not shared and has room, so the long text is neither copied nor
+    // written to fresh memory (which costs a page fault per 4 KiB). Leaves this empty.
+    [[nodiscard]] QString take();
     [[nodiscard]] int pieceCount() const { return static_cast<int>(m_pieces.size()); }
 
 private:

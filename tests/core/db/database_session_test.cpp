@@ -95,7 +95,19 @@ TEST(DataSourceSession, DirectAdoMappingMatchesTheOdbcDriver)
             EXPECT_EQ(viaOdbc[i].adoType, viaMysql[i].adoType) << viaOdbc[i].name.toStdString();
             EXPECT_EQ(viaOdbc[i].definedSize, viaMysql[i].definedSize)
                 << viaOdbc[i].name.toStdString();
+            EXPECT_EQ(viaOdbc[i].numericScale, viaMysql[i].numericScale)
+                << viaOdbc[i].name.toStdString();
         }
+    }
+    // Both must know the scale, or a script would write the default one instead.
+    const FieldList allTypes[] = {
+        odbc.tableFields(QStringLiteral("all_types")),
+        direct.tableFields(QStringLiteral("all_types"), FieldTypes::AdoMapped)};
+    for (const FieldList& fields : allTypes) {
+        const qsizetype at = fieldNames(fields).indexOf(QStringLiteral("t_dec_u"));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(fields[static_cast<size_t>(at)].definedSize, 8);
+        EXPECT_EQ(fields[static_cast<size_t>(at)].numericScale, 3);
     }
     const FieldList members = odbc.tableFields(QStringLiteral("members"));
     const std::pair<int, long long> expected[] = {{AdoType::UnsignedInt, 4},

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -94,14 +95,49 @@ TEST(SegmentedText, EqualsPlainReplacementsOnRandomChains)
             const QString pattern =
                 patterns[static_cast<qsizetype>(rng.bounded(static_cast<int>(patterns.size())))];
             QString with = randomText(rng, 3);
-            if (rng.bounded(3) == 0)
+            if (rng.bounded(3) == 0) {
                 with = randomText(rng, 2) + longText + randomText(rng, 2) +
                        (rng.bounded(2) ? QStringLiteral("Lf") : QStringLiteral("a"));
+                // Room to spare lets the final text be built inside this value's buffer.
+                if (rng.bounded(2))
+                    with.reserve(120000);
+            }
             plain.replace(pattern, with);
             pieces.replaceAll(pattern, with);
             log += QStringLiteral(" [%1>%2]").arg(pattern, with.left(40));
             ASSERT_EQ(pieces.toString(), plain) << "seed " << seed << ":" << log.toStdString();
         }
+        ASSERT_EQ(pieces.take(), plain) << "seed " << seed << ":" << log.toStdString();
+    }
+}
+
+TEST(SegmentedText, TakeGivesTheJoinedTextWhereverTheLongestPieceIs)
+{
+    // The longest piece first, in the middle, last, shared by two places, short of
+    // room, or beaten by a longer one without room.
+    struct Case {
+        const char* text; // {a}: 5,000 chars with room to spare; {b}: chars without room
+        qsizetype withoutRoom;
+    };
+    const Case cases[] = {
+        {"{a} tail {c}", 0},    {"head {c} {a} tail", 0}, {"head {c} {a}", 0},
+        {"{a} and {a} {c}", 0}, {"x {b} y {a} z", 6000},  {"x {b} y {a} z {c}", 4500},
+    };
+    for (const Case& c : cases) {
+        QString roomy = QString(5000, QLatin1Char('A'));
+        roomy.reserve(100000);
+        const QString plainValue = QString(c.withoutRoom, QLatin1Char('B'));
+        const QString shortValue = QStringLiteral("ก{small}");
+        QString plain = QString::fromLatin1(c.text);
+        SegmentedText pieces(plain);
+        for (const auto& [pattern, with] :
+             {std::pair{QStringLiteral("{a}"), roomy}, std::pair{QStringLiteral("{b}"), plainValue},
+              std::pair{QStringLiteral("{c}"), shortValue}}) {
+            plain.replace(pattern, with);
+            pieces.replaceAll(pattern, with);
+        }
+        roomy = QString(); // the page alone holds the long value now
+        EXPECT_EQ(pieces.take(), plain) << c.text;
     }
 }
 

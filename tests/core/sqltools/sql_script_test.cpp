@@ -183,6 +183,7 @@ TEST(DBType, DecimalsKeepTheirPrecisionWithinTheServersLimits)
 {
     EXPECT_EQ(DBType(field("d", AdoType::Numeric, 10, 2), "msql"), QStringLiteral("decimal(10,2)"));
     EXPECT_EQ(DBType(field("d", AdoType::Numeric, 12, 0), "msql"), QStringLiteral("decimal(12,0)"));
+    EXPECT_EQ(DBType(field("d", AdoType::Numeric, 8, 3), "msql"), QStringLiteral("decimal(8,3)"));
     EXPECT_EQ(DBType(field("d", AdoType::Numeric, 8), "msql"), QStringLiteral("decimal(8,2)"));
     EXPECT_EQ(DBType(field("d", AdoType::Numeric, 100, 40), "msql"),
               QStringLiteral("decimal(65,30)"));
