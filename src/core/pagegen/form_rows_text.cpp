@@ -1,17 +1,29 @@
 #include "pagegen/form_rows_text.h"
 
-#include <QStringMatcher>
 #include <algorithm>
 #include <utility>
 
 namespace {
 const std::array<QString, 3> kPlaceholders = {
     QStringLiteral("{fieldtable}"), QStringLiteral("{size}"), QStringLiteral("{maxlength}")};
-// Built once: a search by QString::indexOf sets up its skip table on every call.
-const std::array<QStringMatcher, 3> kMatchers = {QStringMatcher(kPlaceholders[0]),
-                                                 QStringMatcher(kPlaceholders[1]),
-                                                 QStringMatcher(kPlaceholders[2])};
 } // namespace
+
+// Every placeholder opens with a brace, which is rare in page texts: a vectorised
+// search for the first character then one comparison beats a skip-table search, whose
+// steps are no longer than these short patterns.
+qsizetype pagegen::findFrom(QStringView text, QStringView pattern, qsizetype from)
+{
+    const qsizetype last = text.size() - pattern.size();
+    while (from <= last) {
+        const qsizetype at = text.indexOf(pattern.front(), from);
+        if (at < 0 || at > last)
+            return -1;
+        if (text.sliced(at, pattern.size()) == pattern)
+            return at;
+        from = at + 1;
+    }
+    return -1;
+}
 
 QString FormRowsText::placeholderText(Placeholder placeholder)
 {
@@ -55,9 +67,8 @@ void FormRowsText::replaceAll(Placeholder placeholder, const QString& with)
         m_text.replace(p, with);
         return;
     }
-    const QStringMatcher& matcher = kMatchers[static_cast<size_t>(placeholder)];
     qsizetype& scanFrom = m_scanFrom[static_cast<size_t>(placeholder)];
-    const qsizetype first = matcher.indexIn(m_text, scanFrom);
+    const qsizetype first = pagegen::findFrom(m_text, p, scanFrom);
     if (first < 0) {
         scanFrom = m_text.size();
         return;
@@ -65,8 +76,8 @@ void FormRowsText::replaceAll(Placeholder placeholder, const QString& with)
     // Only the tail from the first occurrence changes; the prefix stays in place.
     // Occurrences are found on the text as it is, then replaced from the last one back.
     m_at.assign(1, first);
-    for (qsizetype next = matcher.indexIn(m_text, first + p.size()); next >= 0;
-         next = matcher.indexIn(m_text, next + p.size()))
+    for (qsizetype next = pagegen::findFrom(m_text, p, first + p.size()); next >= 0;
+         next = pagegen::findFrom(m_text, p, next + p.size()))
         m_at.push_back(next);
     for (auto it = m_at.rbegin(); it != m_at.rend(); ++it)
         m_text.replace(*it, p.size(), with);

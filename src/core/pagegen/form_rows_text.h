@@ -7,11 +7,18 @@
 #include "pagegen/replace_chain.h"
 
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <initializer_list>
 #include <vector>
 
 enum class FormRowsMode { Tracked, Naive };
+
+namespace pagegen {
+// The first occurrence of a non-empty pattern at or after `from`, or -1; fast for
+// patterns whose first character is rare in the text, such as "{name}".
+[[nodiscard]] qsizetype findFrom(QStringView text, QStringView pattern, qsizetype from = 0);
+} // namespace pagegen
 
 class FormRowsText {
 public:

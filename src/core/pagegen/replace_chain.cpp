@@ -1,6 +1,7 @@
 #include "pagegen/replace_chain.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -119,6 +120,14 @@ void ReplaceChain::appendTo(QString& out, const QStringView* values, qsizetype c
     // page text on every field.
     if (out.capacity() < out.size() + size)
         out.reserve(std::max(out.size() + size, 2 * out.capacity()));
-    for (const Part& part : m_parts)
-        out += part.rule >= 0 ? value(part.rule) : QStringView(part.literal);
+    // One resize and plain copies: an append per part costs more than the copy itself.
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    QChar* to = out.data() + at;
+    for (const Part& part : m_parts) {
+        const QStringView piece = part.rule >= 0 ? value(part.rule) : QStringView(part.literal);
+        if (!piece.isEmpty())
+            std::memcpy(to, piece.data(), static_cast<size_t>(piece.size()) * sizeof(QChar));
+        to += piece.size();
+    }
 }

@@ -163,3 +163,24 @@ TEST(ReplaceChain, EqualsReplacementsOneAfterTheOther)
 }
 
 } // namespace
+
+TEST(FindFrom, AgreesWithIndexOfAtTheEdges)
+{
+    struct Case {
+        const char* text;
+        const char* pattern;
+        qsizetype from;
+    };
+    const Case cases[] = {
+        {"{size}", "{size}", 0},   {"x{size}", "{size}", 0},      {"{si{size}", "{size}", 0},
+        {"{{size}}", "{size}", 0}, {"{size}", "{size}", 1},       {"{siz", "{size}", 0},
+        {"", "{size}", 0},         {"{size}{size}", "{size}", 1}, {"ab{", "{", 2},
+        {"ab{", "{", 3},           {"{size}", "{size}", 7},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString pattern = QString::fromUtf8(c.pattern);
+        EXPECT_EQ(pagegen::findFrom(text, pattern, c.from), text.indexOf(pattern, c.from))
+            << c.text << " / " << c.pattern << " from " << c.from;
+    }
+}
