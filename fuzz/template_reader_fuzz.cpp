@@ -12,7 +12,8 @@
 
 namespace {
 
-void readWith(uint8_t selector, const QByteArray& bytes) {
+void readWith(uint8_t selector, const QByteArray& bytes)
+{
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -43,7 +44,8 @@ void readWith(uint8_t selector, const QByteArray& bytes) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     if (size == 0)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1),

@@ -56,11 +56,10 @@ struct BoxState {
 // The page kinds of Option1, by element index.
 enum class PageKind { Delete = 0, Insert = 1, Search = 2, Update = 3, View = 4 };
 
-inline const QStringList kInputTypes = {QStringLiteral("Checkbox"), QStringLiteral("Hidden"),
-                                        QStringLiteral("Select"),   QStringLiteral("Text"),
-                                        QStringLiteral("Textarea"), QStringLiteral("Radio"),
-                                        QStringLiteral("File"),     QStringLiteral("Password"),
-                                        QStringLiteral("View")};
+inline const QStringList kInputTypes = {
+    QStringLiteral("Checkbox"), QStringLiteral("Hidden"),   QStringLiteral("Select"),
+    QStringLiteral("Text"),     QStringLiteral("Textarea"), QStringLiteral("Radio"),
+    QStringLiteral("File"),     QStringLiteral("Password"), QStringLiteral("View")};
 
 [[nodiscard]] inline BoxState lockedBox()
 {
@@ -88,17 +87,17 @@ struct MainState {
     QString keyCondition;
 
     // Tab "Config Page"
-    CommandPhp option2 = CommandPhp::Direct; // "Command PHP"
-    PageKind option1 = PageKind::Insert;     // "รูปแบบ Page"
+    CommandPhp option2 = CommandPhp::Direct;  // "Command PHP"
+    PageKind option1 = PageKind::Insert;      // "รูปแบบ Page"
     std::array<bool, 2> check1{false, false}; // "Create Form Input", "Create Script Php"
     bool check3 = false;
     QString text4; // upload folder
     bool command3Enabled = false;
 
     // Tab "Output Code" and "Advance": the three grids.
-    CellGrid MSHFGrid1{2, 4};  // field table
-    CellGrid MSHFG1{2, 10};    // settings table, never shown
-    CellGrid MSHFGrid2{2, 4};  // detail grid
+    CellGrid MSHFGrid1{2, 4}; // field table
+    CellGrid MSHFG1{2, 10};   // settings table, never shown
+    CellGrid MSHFGrid2{2, 4}; // detail grid
 
     // Tab "Advance"
     ListState List2;
@@ -113,11 +112,11 @@ struct MainState {
 
     // In-place editors
     EditorState CboBox = pickerOf(kInputTypes); // type picker over MSHFGrid1
-    EditorState Cbocon;   // check picker over MSHFGrid1
-    EditorState Text3;    // label box over MSHFGrid1
-    EditorState Text1;    // text box over MSHFGrid2
-    EditorState Cbofiled; // source-field picker over MSHFGrid2
-    EditorState CboTable; // source-table picker over MSHFGrid2
+    EditorState Cbocon;                         // check picker over MSHFGrid1
+    EditorState Text3;                          // label box over MSHFGrid1
+    EditorState Text1;                          // text box over MSHFGrid2
+    EditorState Cbofiled;                       // source-field picker over MSHFGrid2
+    EditorState CboTable;                       // source-table picker over MSHFGrid2
 
     // Frame "Generate SQL Script" and the cmd buttons
     int optCreatedb = 0; // MYSQL chosen at start so a script always has a kind

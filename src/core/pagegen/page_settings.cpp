@@ -110,8 +110,8 @@ std::vector<Setting> parse(const Program& program, const MainState& state, const
                             state.List1.items.join(QStringLiteral(", "))));
         if (!f.value().isObject())
             refuse(QStringLiteral("\"%1\": expected an object of FieldSpec items").arg(f.key()));
-        const QJsonObject spec = f.value().toObject();
-        for (auto s = spec.begin(); s != spec.end(); ++s) {
+        const QJsonObject items = f.value().toObject();
+        for (auto s = items.begin(); s != items.end(); ++s) {
             const QString at = where(f.key(), s.key());
             const Item* item = nullptr;
             for (const Item& candidate : kItems)

@@ -18,7 +18,8 @@ struct CodePage {
     std::array<QChar, 256> toChar{};
     QHash<char16_t, uchar> toCode;
 
-    CodePage() {
+    CodePage()
+    {
         QStringDecoder decoder("windows-874");
         if (!decoder.isValid())
             return;
@@ -33,7 +34,8 @@ struct CodePage {
     [[nodiscard]] bool valid() const { return !toCode.isEmpty(); }
 };
 
-const CodePage& codePage() {
+const CodePage& codePage()
+{
     static const CodePage page;
     if (!page.valid())
         throw OstrafelError(ErrorNumber::InvalidProcedureCall, QStringLiteral("Ostrafel"),
@@ -41,24 +43,28 @@ const CodePage& codePage() {
     return page;
 }
 
-[[noreturn]] void invalidCode(QStringView piece) {
+[[noreturn]] void invalidCode(QStringView piece)
+{
     throw OstrafelError(
         ErrorNumber::InvalidProcedureCall, QStringLiteral("Ostrafel"),
         QStringLiteral("Invalid procedure call or argument (code %1)").arg(piece.left(40)));
 }
 
-[[noreturn]] void overflow(QStringView piece) {
+[[noreturn]] void overflow(QStringView piece)
+{
     throw OstrafelError(kOverflow, QStringLiteral("Ostrafel"),
                         QStringLiteral("Overflow (code %1)").arg(piece.left(40)));
 }
 
-bool isDigit(QChar c) {
+bool isDigit(QChar c)
+{
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 // The leading decimal number of a piece (sign, digits, point, digits), rounded half
 // to even; a piece that does not start with a number reads as 0.
-int pieceCode(QStringView piece) {
+int pieceCode(QStringView piece)
+{
     qsizetype i = 0;
     bool negative = false;
     if (i < piece.size() && (piece[i] == QLatin1Char('+') || piece[i] == QLatin1Char('-'))) {
@@ -101,13 +107,15 @@ int pieceCode(QStringView piece) {
 
 } // namespace
 
-QChar windows874Char(int code) {
+QChar windows874Char(int code)
+{
     if (code < 0 || code > 255)
         invalidCode(QString::number(code));
     return codePage().toChar[static_cast<size_t>(code)];
 }
 
-QString DecodeTemplateLine(const QString& stored) {
+QString DecodeTemplateLine(const QString& stored)
+{
     QStringView line(stored);
     qsizetype first = 0;
     qsizetype last = line.size();
@@ -127,7 +135,8 @@ QString DecodeTemplateLine(const QString& stored) {
     return text;
 }
 
-QString encodeTemplateLine(const QString& text) {
+QString encodeTemplateLine(const QString& text)
+{
     const CodePage& page = codePage();
     QString stored;
     stored.reserve(text.size() * 4);

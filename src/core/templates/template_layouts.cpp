@@ -14,7 +14,8 @@ constexpr long kSubscriptOutOfRange = 9;
 constexpr long kOverflow = 6;
 constexpr int kMaxChecks = 32767; // the counter is a 16-bit integer
 
-QString trimSpaces(const QString& text) {
+QString trimSpaces(const QString& text)
+{
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && text.at(first) == QLatin1Char(' '))
@@ -25,7 +26,8 @@ QString trimSpaces(const QString& text) {
 }
 
 // The view block: two embedded pairs become markers, every other line is body.
-void readViewBody(TemplateStore& store, TemplateReader& reader) {
+void readViewBody(TemplateStore& store, TemplateReader& reader)
+{
     static const QString end = QStringLiteral("[TABLEFOOTVIEW]");
     for (;;) {
         if (reader.atEnd())
@@ -46,7 +48,8 @@ void readViewBody(TemplateStore& store, TemplateReader& reader) {
     }
 }
 
-int checkCount(const QString& text, const TemplateReader& reader) {
+int checkCount(const QString& text, const TemplateReader& reader)
+{
     static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
     const QString trimmed = text.trimmed();
     const auto where =
@@ -65,7 +68,8 @@ int checkCount(const QString& text, const TemplateReader& reader) {
 
 } // namespace
 
-void readTableLayout(TemplateStore& store, TemplateReader& reader) {
+void readTableLayout(TemplateStore& store, TemplateReader& reader)
+{
     while (!reader.atEnd()) {
         if (reader.readLine() == QLatin1String("[TABLEHEAD]"))
             store.tableHead = reader.readLine() + kCrLf;
@@ -99,7 +103,8 @@ void readTableLayout(TemplateStore& store, TemplateReader& reader) {
     }
 }
 
-QStringList readCheckLibrary(TemplateStore& store, TemplateReader& reader) {
+QStringList readCheckLibrary(TemplateStore& store, TemplateReader& reader)
+{
     const int last = checkCount(reader.readLine(), reader);
     store.checkChoices.assign(static_cast<size_t>(last) + 1, CheckChoice{});
     (void)reader.readLine(); // a comment line

@@ -10,7 +10,8 @@
 namespace {
 
 // Replaces each (placeholder, value) pair in turn.
-QString fillPlaceholders(QString text, std::initializer_list<std::pair<QString, QString>> pairs) {
+QString fillPlaceholders(QString text, std::initializer_list<std::pair<QString, QString>> pairs)
+{
     for (const auto& [placeholder, value] : pairs)
         text.replace(placeholder, value);
     return text;
@@ -20,13 +21,15 @@ const QString kCrLfWord = QStringLiteral("vbCrLf");
 
 } // namespace
 
-void LoadVariableTable(TemplateStore& store, const QString& file) {
+void LoadVariableTable(TemplateStore& store, const QString& file)
+{
     store.variableTable.clear();
     TemplateFile f(file);
     readTable(f.reader(), store.variableTable);
 }
 
-void loadNamedVariables(TemplateStore& store, const QString& file) {
+void loadNamedVariables(TemplateStore& store, const QString& file)
+{
     TemplateFile f(file);
     readNamedPairs(f.reader(), {{QStringLiteral("[vQUERY]"), &store.vQUERY},
                                 {QStringLiteral("[vCONNECT]"), &store.vCONNECT},
@@ -37,17 +40,20 @@ void loadNamedVariables(TemplateStore& store, const QString& file) {
                                 {QStringLiteral("[vCONDITION]"), &store.vCONDITION}});
 }
 
-void LoadTableLayout(TemplateStore& store, const QString& file) {
+void LoadTableLayout(TemplateStore& store, const QString& file)
+{
     TemplateFile f(file);
     readTableLayout(store, f.reader());
 }
 
-QStringList LoadCheckLibrary(TemplateStore& store, const QString& file) {
+QStringList LoadCheckLibrary(TemplateStore& store, const QString& file)
+{
     TemplateFile f(file);
     return readCheckLibrary(store, f.reader());
 }
 
-void LoadPageSkeleton(TemplateStore& store, const QString& file) {
+void LoadPageSkeleton(TemplateStore& store, const QString& file)
+{
     store.pageSkeleton.clear();
     TemplateFile f(file);
     QString text;
@@ -56,13 +62,15 @@ void LoadPageSkeleton(TemplateStore& store, const QString& file) {
     store.pageSkeleton = text;
 }
 
-void loadUtilityFragments(TemplateStore& store, const QString& file) {
+void loadUtilityFragments(TemplateStore& store, const QString& file)
+{
     TemplateFile f(file);
     readNamedPairs(f.reader(), {{QStringLiteral("[UPLOADCHECK]"), &store.uploadCheck},
                                 {QStringLiteral("[UPLOAD]"), &store.uploadCode}});
 }
 
-void LoadStatements(TemplateStore& store, const QString& file) {
+void LoadStatements(TemplateStore& store, const QString& file)
+{
     const auto fill = [&store](QString text) {
         return fillPlaceholders(std::move(text), {{QStringLiteral("{vquery}"), store.vQUERY}});
     };
@@ -72,7 +80,8 @@ void LoadStatements(TemplateStore& store, const QString& file) {
                                 {QStringLiteral("[SELECT]"), &store.selectStatement, fill}});
 }
 
-void LoadInputTags(TemplateStore& store, const QString& file) {
+void LoadInputTags(TemplateStore& store, const QString& file)
+{
     TemplateFile f(file);
     readNamedPairs(f.reader(), {{QStringLiteral("[INPUT]"), &store.inputTag},
                                 {QStringLiteral("[TEXTAREA]"), &store.textareaTag},
@@ -80,7 +89,8 @@ void LoadInputTags(TemplateStore& store, const QString& file) {
                                 {QStringLiteral("[OPTIONSELECT]"), &store.optionTag}});
 }
 
-void LoadUtilityTable(TemplateStore& store, const QString& file) {
+void LoadUtilityTable(TemplateStore& store, const QString& file)
+{
     store.utilityTable.clear();
     TemplateFile f(file);
     readTable(f.reader(), store.utilityTable);
@@ -88,7 +98,8 @@ void LoadUtilityTable(TemplateStore& store, const QString& file) {
         e.value.replace(kCrLfWord, kCrLf);
 }
 
-void reloadPageTemplates(TemplateStore& store) {
+void reloadPageTemplates(TemplateStore& store)
+{
     LoadPageSkeleton(store, QStringLiteral("_insert.php"));
     loadUtilityFragments(store, QStringLiteral("utility.tphp"));
     LoadStatements(store, QStringLiteral("query.tphp"));
@@ -96,7 +107,8 @@ void reloadPageTemplates(TemplateStore& store) {
     LoadUtilityTable(store, QStringLiteral("utility.tphp"));
 }
 
-void loadConnectionFragments(TemplateStore& store, const QString& file) {
+void loadConnectionFragments(TemplateStore& store, const QString& file)
+{
     const QString vquery = QStringLiteral("{vquery}");
     const QString vconnect = QStringLiteral("{vconnect}");
     const QString vrecordset = QStringLiteral("{vrecordset}");
@@ -122,7 +134,8 @@ void loadConnectionFragments(TemplateStore& store, const QString& file) {
 }
 
 void loadConnectionTable(TemplateStore& store, const NamedTable& connectionVariables,
-                         const QString& file) {
+                         const QString& file)
+{
     store.commTable.clear();
     {
         TemplateFile f(file);
@@ -135,7 +148,8 @@ void loadConnectionTable(TemplateStore& store, const NamedTable& connectionVaria
 }
 
 void LoadCommTable(TemplateStore& store, const NamedTable& connectionVariables, UserInterface& ui,
-                   const QString& file) {
+                   const QString& file)
+{
     try {
         loadConnectionFragments(store, file);
     } catch (const std::exception&) {

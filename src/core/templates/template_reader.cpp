@@ -11,13 +11,17 @@ constexpr long kPathFileAccessError = 75; // present but unreadable
 } // namespace
 
 TemplateReader::TemplateReader(QIODevice& device, QString name)
-    : m_device(device), m_name(std::move(name)) {}
+    : m_device(device), m_name(std::move(name))
+{
+}
 
-bool TemplateReader::atEnd() {
+bool TemplateReader::atEnd()
+{
     return m_device.atEnd();
 }
 
-QString TemplateReader::readLine() {
+QString TemplateReader::readLine()
+{
     if (m_device.atEnd())
         throw OstrafelError(ErrorNumber::InputPastEnd, kSource,
                             QStringLiteral("Input past end of file: %1 ends after line %2")
@@ -40,11 +44,13 @@ QString TemplateReader::readLine() {
     }
 }
 
-QString TemplateReader::readLineOrEmpty() {
+QString TemplateReader::readLineOrEmpty()
+{
     return atEnd() ? QString() : readLine();
 }
 
-void TemplateReader::throwMissingMarker(const QString& marker) const {
+void TemplateReader::throwMissingMarker(const QString& marker) const
+{
     throw OstrafelError(ErrorNumber::InputPastEnd, kSource,
                         QStringLiteral("Input past end of file: %1 ends after line %2 without %3")
                             .arg(m_name)
@@ -52,7 +58,8 @@ void TemplateReader::throwMissingMarker(const QString& marker) const {
                             .arg(marker));
 }
 
-TemplateFile::TemplateFile(const QString& fileName) : m_file(fileName), m_reader(m_file, fileName) {
+TemplateFile::TemplateFile(const QString& fileName) : m_file(fileName), m_reader(m_file, fileName)
+{
     if (m_file.open(QIODevice::ReadOnly))
         return;
     if (!m_file.exists())
@@ -63,7 +70,8 @@ TemplateFile::TemplateFile(const QString& fileName) : m_file(fileName), m_reader
         QStringLiteral("Path/File access error: %1 (%2)").arg(fileName, m_file.errorString()));
 }
 
-void readTable(TemplateReader& reader, NamedTable& out) {
+void readTable(TemplateReader& reader, NamedTable& out)
+{
     while (!reader.atEnd()) {
         const QString line = reader.readLine();
         if (!line.contains(QLatin1Char('[')))
@@ -74,7 +82,8 @@ void readTable(TemplateReader& reader, NamedTable& out) {
     }
 }
 
-void readNamedPairs(TemplateReader& reader, const std::vector<PairTarget>& targets) {
+void readNamedPairs(TemplateReader& reader, const std::vector<PairTarget>& targets)
+{
     while (!reader.atEnd()) {
         const QString line = reader.readLine();
         for (const PairTarget& t : targets) {
@@ -87,7 +96,8 @@ void readNamedPairs(TemplateReader& reader, const std::vector<PairTarget>& targe
     }
 }
 
-QString readBlock(TemplateReader& reader, const QString& endMarker) {
+QString readBlock(TemplateReader& reader, const QString& endMarker)
+{
     QString text;
     for (;;) {
         if (reader.atEnd())

@@ -14,18 +14,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-namespace {
-QComboBox* makePicker(QWidget* parent, const QString& name)
-{
-    auto* picker = new QComboBox(parent);
-    picker->setObjectName(name);
-    picker->setEditable(true);
-    picker->resize(picker->sizeHint());
-    picker->hide();
-    return picker;
-}
-} // namespace
-
 AdvanceTab::AdvanceTab(MainState& state, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tabAdvance"));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,4 +116,14 @@ QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& captio
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, QRect place)
 {
     return placed(new QLineEdit(parent), name, place);
+}
+
+QComboBox* makePicker(QWidget* parent, const QString& name)
+{
+    auto* picker = new QComboBox(parent);
+    picker->setObjectName(name);
+    picker->setEditable(true);
+    picker->resize(picker->sizeHint());
+    picker->hide();
+    return picker;
 }

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,8 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
                          const QString& tooltip, QRect place);
 QCheckBox* makeCheck(QWidget* parent, const QString& name, const QString& caption, QRect place);
 QLineEdit* makeTextBox(QWidget* parent, const QString& name, QRect place);
+// An in-place picker over a grid cell: editable, hidden until placed.
+QComboBox* makePicker(QWidget* parent, const QString& name);
 
 void setBold(QWidget* widget, bool bold = true);
 void setTextColour(QWidget* widget, int red, int green, int blue);

@@ -8,18 +8,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-namespace {
-QComboBox* makePicker(QWidget* parent, const QString& name)
-{
-    auto* picker = new QComboBox(parent);
-    picker->setObjectName(name);
-    picker->setEditable(true);
-    picker->resize(picker->sizeHint());
-    picker->hide();
-    return picker;
-}
-} // namespace
-
 OutputCodeTab::OutputCodeTab(MainState& state, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tabOutputCode"));

@@ -5,7 +5,8 @@
 
 namespace {
 
-NamedTable directMySqlVariables() {
+NamedTable directMySqlVariables()
+{
     return {{QStringLiteral("hostname"), QStringLiteral("h")},
             {QStringLiteral("selectdb"), QStringLiteral("d")},
             {QStringLiteral("username"), QStringLiteral("u")},
@@ -13,7 +14,8 @@ NamedTable directMySqlVariables() {
             {QString(), QString()}};
 }
 
-TemplateStore storeWithVariables() {
+TemplateStore storeWithVariables()
+{
     TemplateStore s;
     s.variableTable = {{QStringLiteral("vQUERY"), QStringLiteral("sql")},
                        {QStringLiteral("vRECORDSET"), QStringLiteral("V")},
@@ -26,7 +28,8 @@ TemplateStore storeWithVariables() {
     return s;
 }
 
-TEST(CommTable, FillsConnectionVariablesThenVariableTable) {
+TEST(CommTable, FillsConnectionVariablesThenVariableTable)
+{
     TemplateFolder dir;
     const QString file = dir.write(
         QStringLiteral("commMYSQL.tphp"),
@@ -48,7 +51,8 @@ TEST(CommTable, FillsConnectionVariablesThenVariableTable) {
     EXPECT_EQ(s.resultRef, QStringLiteral("${vresult}[{vnamefiled}] V"));
 }
 
-TEST(CommTable, ASecondConnectReplacesTableAndTheSectionsItHolds) {
+TEST(CommTable, ASecondConnectReplacesTableAndTheSectionsItHolds)
+{
     TemplateFolder dir;
     const QString mysql = dir.write(QStringLiteral("commMYSQL.tphp"),
                                     {QStringLiteral("[QUERY]"), QStringLiteral("mysql query"),
@@ -74,7 +78,8 @@ TEST(CommTable, ASecondConnectReplacesTableAndTheSectionsItHolds) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST(CommTable, FailuresAreShownAndKeepWhatWasReached) {
+TEST(CommTable, FailuresAreShownAndKeepWhatWasReached)
+{
     TemplateFolder dir;
     TemplateStore s = storeWithVariables();
     s.queryCall = QStringLiteral("earlier");

@@ -11,13 +11,15 @@ const char* const kShipped[] = {"variablephp.tphp", "table.tphp",    "javas.tjs"
                                 "_insert.php",      "utility.tphp",  "query.tphp",
                                 "input.tphp",       "commODBC.tphp", "commMYSQL.tphp"};
 
-QByteArray readAll(const QString& path) {
+QByteArray readAll(const QString& path)
+{
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
     return f.readAll();
 }
 
-TEST(ShippedTemplates, EncodedFilesDecodeToTheirSources) {
+TEST(ShippedTemplates, EncodedFilesDecodeToTheirSources)
+{
     for (const char* name : kShipped) {
         const QString source =
             QString::fromUtf8(readAll(testsupport::sourceDir() + QStringLiteral("/templates/src/") +
@@ -41,7 +43,8 @@ TEST(ShippedTemplates, EncodedFilesDecodeToTheirSources) {
 // Runs the loaders as the program does: bare names in the current folder.
 class ShippedTemplatesLoaded : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         m_previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(testsupport::builtTemplatesDir()));
     }
@@ -51,7 +54,8 @@ private:
     QString m_previous;
 };
 
-TEST_F(ShippedTemplatesLoaded, EveryLoaderReadsThem) {
+TEST_F(ShippedTemplatesLoaded, EveryLoaderReadsThem)
+{
     TemplateStore s;
     LoadVariableTable(s);
     loadNamedVariables(s);

@@ -11,14 +11,16 @@ struct DecodeCase {
     QString text;
 };
 
-QString chars(std::initializer_list<int> codes) {
+QString chars(std::initializer_list<int> codes)
+{
     QString s;
     for (int c : codes)
         s.append(windows874Char(c));
     return s;
 }
 
-TEST(DecodeTemplateLine, DecodesTheStoredCodes) {
+TEST(DecodeTemplateLine, DecodesTheStoredCodes)
+{
     const DecodeCase cases[] = {
         {"72 105", QStringLiteral("Hi")},
         {"  72 105  ", QStringLiteral("Hi")}, // spaces around are removed
@@ -41,7 +43,8 @@ TEST(DecodeTemplateLine, DecodesTheStoredCodes) {
         EXPECT_EQ(DecodeTemplateLine(QString::fromLatin1(c.stored)), c.text) << c.stored;
 }
 
-TEST(DecodeTemplateLine, RefusesCodesOutsideTheCodePage) {
+TEST(DecodeTemplateLine, RefusesCodesOutsideTheCodePage)
+{
     const std::pair<const char*, long> cases[] = {
         {"256", 5}, {"65 -1", 5}, {"255.5", 5}, {"99999999999", 6}, {"1e400", 0}};
     for (const auto& [stored, number] : cases) {
@@ -55,7 +58,8 @@ TEST(DecodeTemplateLine, RefusesCodesOutsideTheCodePage) {
     }
 }
 
-TEST(DecodeTemplateLine, CodeOutOfRangeSaysInvalidProcedureCall) {
+TEST(DecodeTemplateLine, CodeOutOfRangeSaysInvalidProcedureCall)
+{
     try {
         (void)DecodeTemplateLine(QStringLiteral("256"));
         FAIL();
@@ -65,7 +69,8 @@ TEST(DecodeTemplateLine, CodeOutOfRangeSaysInvalidProcedureCall) {
     }
 }
 
-TEST(EncodeTemplateLine, WritesCodesThatDecodeBack) {
+TEST(EncodeTemplateLine, WritesCodesThatDecodeBack)
+{
     EXPECT_EQ(encodeTemplateLine(QStringLiteral("<?php")), QStringLiteral("60 63 112 104 112"));
     EXPECT_EQ(encodeTemplateLine(QString()), QString());
     QString all;
@@ -76,7 +81,8 @@ TEST(EncodeTemplateLine, WritesCodesThatDecodeBack) {
     EXPECT_EQ(DecodeTemplateLine(stored), all);
 }
 
-TEST(EncodeTemplateLine, RefusesCharactersOutsideWindows874) {
+TEST(EncodeTemplateLine, RefusesCharactersOutsideWindows874)
+{
     for (const QString& text : {QString::fromUtf8("café"), QString::fromUtf8("ก😀")}) {
         try {
             (void)encodeTemplateLine(text);

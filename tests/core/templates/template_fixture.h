@@ -14,13 +14,15 @@
 class TemplateFolder {
 public:
     // Encodes each line; ends every line with CR LF.
-    QString write(const QString& name, const QStringList& lines) const {
+    QString write(const QString& name, const QStringList& lines) const
+    {
         QStringList stored;
         for (const QString& l : lines)
             stored << encodeTemplateLine(l);
         return writeRaw(name, stored.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     }
-    QString writeRaw(const QString& name, const QString& content) const {
+    QString writeRaw(const QString& name, const QString& content) const
+    {
         const QString path = m_dir.filePath(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -34,7 +36,8 @@ private:
 };
 
 // Runs body and returns the OstrafelError number it threw (0 when none).
-template <class Body> long errorNumberOf(Body&& body) {
+template <class Body> long errorNumberOf(Body&& body)
+{
     try {
         body();
     } catch (const OstrafelError& e) {
