@@ -38,8 +38,14 @@ void CellGrid::checkIndex(int row, int col) const
 
 QString CellGrid::text(int row, int col) const
 {
+    return textRef(row, col);
+}
+
+const QString& CellGrid::textRef(int row, int col) const
+{
+    static const QString empty;
     if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
-        return {};
+        return empty;
     return m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].text;
 }
 

@@ -33,6 +33,8 @@ public:
     // Out-of-range reads give an empty text; out-of-range writes throw OstrafelError
     // (number 381, "Subscript out of range"), as the design's grid does.
     [[nodiscard]] QString text(int row, int col) const;
+    // The same text without a copy, for readers that go over many cells.
+    [[nodiscard]] const QString& textRef(int row, int col) const;
     void setText(int row, int col, const QString& text);
 
     // Empties every cell's text; rows, columns, sizes and colours stay.

@@ -1,8 +1,17 @@
 #include "conditions/request_escape.h"
 
-QString RequestEscape(const QString& requestValue, CommandPhp choice)
+RequestEscapeForm requestEscapeForm(CommandPhp choice)
 {
     if (choice == CommandPhp::Direct)
-        return QStringLiteral("mysql_real_escape_string(") + requestValue + QLatin1Char(')');
-    return QStringLiteral("str_replace(\"'\", \"''\", ") + requestValue + QLatin1Char(')');
+        return {u"mysql_real_escape_string(", u")"};
+    return {u"str_replace(\"'\", \"''\", ", u")"};
+}
+
+QString RequestEscape(const QString& requestValue, CommandPhp choice)
+{
+    const RequestEscapeForm form = requestEscapeForm(choice);
+    QString text = form.open.toString();
+    text += requestValue;
+    text += form.close;
+    return text;
 }

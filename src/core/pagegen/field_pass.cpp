@@ -8,40 +8,54 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// A field's cells, read in place: the grids do not change during a page run.
 struct FieldSpec {
-    QString inputType, checkName, label;
-    QString itemCount, itemLabels, itemValues, optionSource, notNull, maxLength, charSize;
+    const QString &inputType, &checkName, &label;
+    const QString &itemCount, &itemLabels, &itemValues, &optionSource, &notNull, &maxLength,
+        &charSize;
 };
 
 FieldSpec readSpec(const FieldPassContext& ctx, int i)
 {
-    FieldSpec s;
-    s.inputType = ctx.fieldTable.text(i + 1, FieldCol::InputType);
-    s.checkName = ctx.fieldTable.text(i + 1, FieldCol::CheckName);
-    s.label = ctx.fieldTable.text(i + 1, FieldCol::Label);
-    s.itemCount = ctx.settings.text(i, SettingsCol::ItemCount);
-    s.itemLabels = ctx.settings.text(i, SettingsCol::ItemLabels);
-    s.itemValues = ctx.settings.text(i, SettingsCol::ItemValues);
-    s.optionSource = ctx.settings.text(i, SettingsCol::OptionSource);
-    s.notNull = ctx.settings.text(i, SettingsCol::NotNull);
-    s.maxLength = ctx.settings.text(i, SettingsCol::MaxLength);
-    s.charSize = ctx.settings.text(i, SettingsCol::CharSize);
-    return s;
+    const CellGrid& f = ctx.fieldTable;
+    const CellGrid& g = ctx.settings;
+    return {f.textRef(i + 1, FieldCol::InputType),    f.textRef(i + 1, FieldCol::CheckName),
+            f.textRef(i + 1, FieldCol::Label),        g.textRef(i, SettingsCol::ItemCount),
+            g.textRef(i, SettingsCol::ItemLabels),    g.textRef(i, SettingsCol::ItemValues),
+            g.textRef(i, SettingsCol::OptionSource),  g.textRef(i, SettingsCol::NotNull),
+            g.textRef(i, SettingsCol::MaxLength),     g.textRef(i, SettingsCol::CharSize)};
 }
 
-QString radioGroup(const FieldPassContext& ctx, const FieldSpec& s, const QString& name)
+void appendRadioGroup(const FieldPassContext& ctx, QString& group, const FieldSpec& s,
+                      QStringView name)
 {
     const long long count = pagegen::wholeCount(s.itemCount);
-    QString labels = s.itemLabels;
-    QString values = s.itemValues;
-    QString group;
+    QStringView labels = s.itemLabels;
+    QStringView values = s.itemValues;
     for (long long k = 0; k < count; ++k) {
-        const QString label = takeListItem(labels);
-        const QString value = takeListItem(values);
-        group += label + QLatin1Char(' ') +
-                 RenderInput(ctx.render, name, s.inputType, s.checkName, value, s.optionSource);
+        const QStringView label = takeListItem(labels);
+        const QStringView value = takeListItem(values);
+        pagegen::appendAll(group, {label, u" "});
+        appendInput(ctx.render, group, name, s.inputType, s.checkName, value, s.optionSource);
     }
-    return group;
+}
+
+// The name as the page's PHP variable: lower case, without a temporary for the
+// usual plain-ASCII name.
+QStringView lowerName(QString& scratch, const QString& name)
+{
+    for (const QChar c : name)
+        if (c.unicode() >= 0x80) {
+            scratch = name.toLower();
+            return scratch;
+        }
+    scratch.resize(name.size());
+    QChar* to = scratch.data();
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        *to++ = QChar(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
+    }
+    return scratch;
 }
 
 QString recordQuery(const FieldPassContext& ctx)
@@ -73,84 +87,105 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
 {
     const TemplateStore& t = ctx.render.templates;
     const CompiledTemplates& c = ctx.render.compiled;
+    CompiledTemplates::Scratch& w = c.scratch;
     const FieldSpec s = readSpec(ctx, i);
-    const QString lower = name.toLower();
+    const QStringView lower = lowerName(w.lower, name);
 
     c.viewHeadCell.appendTo(parts.viewHeadCells, {s.label});
-    parts.formRows.append(c.formRow, {s.label});
-    c.viewDataCell.appendTo(parts.viewDataCells, {QStringLiteral("<input type='text' name='") +
-                                                  name + QStringLiteral("'>")});
-
-    const double count = pagegen::leadingNumber(s.itemCount);
-    if (s.inputType == QLatin1String("Radio") && count > 1)
-        parts.formRows.replaceAll(FormRowsText::FieldTable, radioGroup(ctx, s, name));
-    if (s.inputType == QLatin1String("Select"))
-        parts.formRows.replaceAll(FormRowsText::FieldTable, RenderSelect(ctx.render, name));
-    else if (count == 1)
-        parts.formRows.replaceAll(
-            FormRowsText::FieldTable,
-            RenderInput(ctx.render, name, s.inputType, s.checkName, s.itemLabels, s.optionSource));
+    w.cell.resize(0);
+    pagegen::appendAll(w.cell, {u"<input type='text' name='", name, u"'>"});
+    c.viewDataCell.appendTo(parts.viewDataCells, {w.cell});
 
     // A limit that reads as 0 (a column without a size) would make an input nobody can
     // type into, so it writes no maxlength at all.
-    const QString size = s.charSize.isEmpty()
-                             ? QString()
-                             : QStringLiteral(" size=\"") + s.charSize + QLatin1Char('"');
-    const QString maxLength =
-        s.maxLength.isEmpty() || pagegen::leadingNumber(s.maxLength) == 0
-            ? QString()
-            : QStringLiteral(" maxlength=\"") + s.maxLength + QLatin1Char('"');
-    parts.formRows.replaceAll(FormRowsText::Size, size);
-    parts.formRows.replaceAll(FormRowsText::MaxLength, maxLength);
+    w.size.resize(0);
+    if (!s.charSize.isEmpty())
+        pagegen::appendAll(w.size, {u" size=\"", s.charSize, u"\""});
+    w.maxLength.resize(0);
+    if (!s.maxLength.isEmpty() && pagegen::leadingNumber(s.maxLength) != 0)
+        pagegen::appendAll(w.maxLength, {u" maxlength=\"", s.maxLength, u"\""});
 
-    const bool hasLabels = !s.itemLabels.trimmed().isEmpty();
+    const double count = pagegen::leadingNumber(s.itemCount);
+    const bool radioGroup = s.inputType == QLatin1String("Radio") && count > 1;
+    const bool select = s.inputType == QLatin1String("Select");
+    bool written = false;
+    if (!radioGroup && !select && count == 1 && c.rowsInOnePass && parts.formRows.isClosed() &&
+        c.isInert(s.label) && c.isInert(name) && c.isInert(s.inputType) && c.isInert(w.size) &&
+        c.isInert(w.maxLength)) {
+        const InputFill f =
+            prepareInput(ctx.render, name, s.inputType, s.checkName, s.itemLabels, s.optionSource);
+        if (c.isInert(f.valueText) && c.isInert(f.checkAttribute)) {
+            w.input.resize(0);
+            f.sizedTag->appendInOnePass(w.input, {f.valueText, f.valueText, name, s.inputType, name,
+                                           f.checkAttribute, w.size, w.maxLength});
+            parts.formRows.appendClosed(c.formRowSized, {s.label, w.input, w.size, w.maxLength});
+            written = true;
+        }
+    }
+    if (!written) {
+        parts.formRows.append(c.formRow, {s.label});
+        if (radioGroup) {
+            w.input.resize(0);
+            appendRadioGroup(ctx, w.input, s, name);
+            parts.formRows.replaceAll(FormRowsText::FieldTable, w.input);
+        }
+        if (select) {
+            w.input.resize(0);
+            appendSelect(ctx.render, w.input, name);
+            parts.formRows.replaceAll(FormRowsText::FieldTable, w.input);
+        } else if (count == 1) {
+            w.input.resize(0);
+            appendInput(ctx.render, w.input, name, s.inputType, s.checkName, s.itemLabels,
+                        s.optionSource);
+            parts.formRows.replaceAll(FormRowsText::FieldTable, w.input);
+        }
+        parts.formRows.replaceAll(FormRowsText::Size, w.size);
+        parts.formRows.replaceAll(FormRowsText::MaxLength, w.maxLength);
+    }
+
+    const bool hasLabels = !QStringView(s.itemLabels).trimmed().isEmpty();
     const bool fromDatabase = pagegen::strictNumber(s.optionSource) == 0;
     if (hasLabels && fromDatabase) {
         if (!ctx.recordQuery)
             ctx.recordQuery = recordQuery(ctx);
-        parts.recordQuery = *ctx.recordQuery;
+        if (!parts.hasRecordQuery)
+            parts.recordQuery = *ctx.recordQuery;
         parts.hasRecordQuery = true;
     }
 
-    const QString check = s.checkName.trimmed();
-    if (!check.isEmpty() && !parts.checksInFunctions.contains(check)) {
-        for (const CheckChoice& choice : t.checkChoices)
-            if (choice.attribute.contains(check) && !parts.checkFunctions.contains(check))
-                parts.checkFunctions += choice.code + kCrLf;
-        if (parts.checkFunctions.contains(check))
-            parts.checksInFunctions.insert(check);
+    const QStringView check = QStringView(s.checkName).trimmed();
+    if (!check.isEmpty()) {
+        w.cell.resize(0);
+        w.cell += check;
+        if (!parts.checksInFunctions.contains(w.cell)) {
+            for (const CheckChoice& choice : t.checkChoices)
+                if (choice.attribute.contains(check) && !parts.checkFunctions.contains(check))
+                    parts.checkFunctions += choice.code + kCrLf;
+            if (parts.checkFunctions.contains(check))
+                parts.checksInFunctions.insert(w.cell);
+        }
     }
 
-    if (pagegen::strictNumber(s.notNull) == 1 && s.inputType.trimmed() != QLatin1String("View"))
+    if (pagegen::strictNumber(s.notNull) == 1 &&
+        QStringView(s.inputType).trimmed() != QLatin1String("View"))
         c.fieldCheckLine.appendTo(parts.checkLines, {name});
 
     if (s.inputType != QLatin1String("File")) {
         // A view field only shows the stored value and posts nothing: updating it would
         // overwrite the stored value with an empty text.
-        if (s.inputType != QLatin1String("View")) {
-            parts.setList += name;
-            parts.setList += QLatin1String("='$");
-            parts.setList += lower;
-            parts.setList += QLatin1String("',");
-        }
-        parts.valueList += QLatin1String("'$");
-        parts.valueList += lower;
-        parts.valueList += QLatin1String("',");
-        parts.declarations += QLatin1Char('$');
-        parts.declarations += lower;
-        parts.declarations += QLatin1String(" = ");
-        parts.declarations += RequestEscape(
-            QStringLiteral("$_POST[\"") + name + QStringLiteral("\"]"), ctx.commandPhp);
-        parts.declarations += QLatin1Char(';');
-        parts.declarations += kCrLf;
+        if (s.inputType != QLatin1String("View"))
+            pagegen::appendAll(parts.setList, {name, u"='$", lower, u"',"});
+        pagegen::appendAll(parts.valueList, {u"'$", lower, u"',"});
+        const RequestEscapeForm escape = requestEscapeForm(ctx.commandPhp);
+        pagegen::appendAll(parts.declarations, {u"$", lower, u" = ", escape.open, u"$_POST[\"",
+                                                name, u"\"]", escape.close, u";\r\n"});
     } else {
-        parts.declarations += QLatin1Char('$') + lower + QStringLiteral(" = $_FILES[\"") + name +
-                              QStringLiteral("\"];") + kCrLf;
+        pagegen::appendAll(parts.declarations,
+                           {u"$", lower, u" = $_FILES[\"", name, u"\"];\r\n"});
         parts.uploadCheck = QString(t.uploadCheck).replace(QStringLiteral("{fielddata}"), name);
         parts.valueList += QStringLiteral("'$picup',");
         parts.uploadCode = QString(t.uploadCode).replace(QStringLiteral("{fielddata}"), name);
         parts.hasFile = true;
     }
-    parts.fieldList += name;
-    parts.fieldList += QLatin1Char(',');
+    pagegen::appendAll(parts.fieldList, {name, u","});
 }

@@ -6,6 +6,7 @@
 namespace {
 const std::array<QString, 3> kPlaceholders = {
     QStringLiteral("{fieldtable}"), QStringLiteral("{size}"), QStringLiteral("{maxlength}")};
+constexpr qsizetype kLongestPlaceholder = 12; // "{fieldtable}"
 } // namespace
 
 // Every placeholder opens with a brace, which is rare in page texts: a vectorised
@@ -30,8 +31,37 @@ QString FormRowsText::placeholderText(Placeholder placeholder)
     return kPlaceholders[static_cast<size_t>(placeholder)];
 }
 
+bool FormRowsText::isClosed() const
+{
+    if (m_mode == FormRowsMode::Naive)
+        return false;
+    if (m_closed)
+        return true;
+    for (size_t i = 0; i < kPlaceholders.size(); ++i)
+        if (pagegen::findFrom(m_text, kPlaceholders[i], m_scanFrom[i]) >= 0)
+            return false;
+    // Only a "{" close enough to the end to start a placeholder can be completed by
+    // what comes next.
+    const qsizetype reach = kLongestPlaceholder - 1;
+    for (qsizetype at = m_text.size(); at-- > std::max<qsizetype>(0, m_text.size() - reach);) {
+        if (m_text[at] == QLatin1Char('{'))
+            return false;
+        if (m_text[at] == QLatin1Char('}'))
+            break;
+    }
+    m_closed = true;
+    return true;
+}
+
+void FormRowsText::appendClosed(const ReplaceChain& chain, std::initializer_list<QStringView> values)
+{
+    chain.appendInOnePass(m_text, values);
+    m_scanFrom.fill(m_text.size());
+}
+
 void FormRowsText::changedFrom(qsizetype pos)
 {
+    m_closed = false;
     // Text before pos is untouched, so an occurrence that was not there before can only
     // start within one placeholder length of pos (crossing into the changed part).
     for (size_t i = 0; i < kPlaceholders.size(); ++i) {
@@ -57,6 +87,7 @@ void FormRowsText::append(const ReplaceChain& chain, std::initializer_list<QStri
 QString FormRowsText::take()
 {
     m_scanFrom = {0, 0, 0};
+    m_closed = true;
     return std::exchange(m_text, QString());
 }
 

@@ -30,6 +30,14 @@ public:
     // Appends the filled chain without a temporary text.
     void append(const ReplaceChain& chain, std::initializer_list<QStringView> values);
     void reserve(qsizetype size) { m_text.reserve(size); }
+
+    // Whether the text holds no placeholder and ends with no "{" left open, so that
+    // whatever is appended next can be filled on its own. Never in the naive form.
+    [[nodiscard]] bool isClosed() const;
+    // Appends the chain filled in one pass to a closed text; the caller vouches that
+    // the fill is exact and the appended text is closed too, so no scan is needed now
+    // or later.
+    void appendClosed(const ReplaceChain& chain, std::initializer_list<QStringView> values);
     // Replaces every occurrence of the placeholder in the whole text, left to right,
     // without rescanning the inserted text.
     void replaceAll(Placeholder placeholder, const QString& with);
@@ -48,4 +56,5 @@ private:
     // No occurrence of placeholder i starts before m_scanFrom[i].
     std::array<qsizetype, 3> m_scanFrom{0, 0, 0};
     std::vector<qsizetype> m_at; // kept between calls to save an allocation per field
+    mutable bool m_closed = true; // known closed; when false, isClosed() looks
 };

@@ -29,14 +29,23 @@ QString quoted(const QString& text)
 
 } // namespace
 
-int SettingsLookup::lastRowWithKey(const QString& key) const
+namespace {
+std::u16string_view u16(QStringView text)
+{
+    return {text.utf16(), static_cast<size_t>(text.size())};
+}
+} // namespace
+
+int SettingsLookup::lastRowWithKey(QStringView key) const
 {
     if (!m_rows) {
         m_rows.emplace();
+        m_rows->reserve(static_cast<size_t>(m_settings.rows()));
         for (int r = 0; r < m_settings.rows(); ++r)
-            m_rows->insert(m_settings.text(r, SettingsCol::ItemKey).trimmed(), r);
+            (*m_rows)[u16(QStringView(m_settings.textRef(r, SettingsCol::ItemKey)).trimmed())] = r;
     }
-    return m_rows->value(key, -1);
+    const auto found = m_rows->find(u16(key));
+    return found == m_rows->end() ? -1 : found->second;
 }
 
 QString takeListItem(QString& list)
@@ -49,76 +58,180 @@ QString takeListItem(QString& list)
     return item;
 }
 
+QStringView takeListItem(QStringView& list)
+{
+    const qsizetype comma = list.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        invalidCall();
+    const QStringView item = list.first(comma);
+    list = list.sliced(comma + 1);
+    return item;
+}
+
 namespace {
 const QStringList kInputChain = {
     QStringLiteral("{vinputvalue}"),   QStringLiteral("{vtextareavalue}"),
     QStringLiteral("{vtextareaname}"), QStringLiteral("{vinputtype}"),
     QStringLiteral("{vinputname}"),    QStringLiteral("{vjavas}")};
+const QStringList kSizedInputChain =
+    kInputChain + QStringList{QStringLiteral("{size}"), QStringLiteral("{maxlength}")};
+const QStringList kSizedRow = {QStringLiteral("{headtable}"), QStringLiteral("{fieldtable}"),
+                               QStringLiteral("{size}"), QStringLiteral("{maxlength}")};
 } // namespace
 
-CompiledTemplates::CompiledTemplates(const TemplateStore& t)
-    : inputTag(t.inputTag, kInputChain), textareaTag(t.textareaTag, kInputChain),
-      viewTag(QStringLiteral("{vinputvalue}"), kInputChain),
-      resultRef(t.resultRef, {QStringLiteral("{vnamefiled}")}),
-      formRow(t.formRow, {QStringLiteral("{headtable}")}),
-      viewHeadCell(t.viewHeadCell, {QStringLiteral("{headtable}")}),
-      viewDataCell(t.viewDataCell, {QStringLiteral("{fieldtable}")}),
-      fieldCheckLine(t.fieldCheckLine, {QStringLiteral("{fieldcheck}")})
+CompiledTemplates::CompiledTemplates(const TemplateStore& t, bool literal)
+    : literal(literal), inputTag(t.inputTag, kInputChain, literal),
+      textareaTag(t.textareaTag, kInputChain, literal),
+      viewTag(QStringLiteral("{vinputvalue}"), kInputChain, literal),
+      resultRef(t.resultRef, {QStringLiteral("{vnamefiled}")}, literal),
+      formRow(t.formRow, {QStringLiteral("{headtable}")}, literal),
+      viewHeadCell(t.viewHeadCell, {QStringLiteral("{headtable}")}, literal),
+      viewDataCell(t.viewDataCell, {QStringLiteral("{fieldtable}")}, literal),
+      fieldCheckLine(t.fieldCheckLine, {QStringLiteral("{fieldcheck}")}, literal),
+      optionTag(t.optionTag, {QStringLiteral("{voptionlable}"), QStringLiteral("{voptionvalue}")},
+                literal),
+      selectTag(t.selectTag,
+                {QStringLiteral("{vselectname}"), QStringLiteral("{vjavas}"),
+                 QStringLiteral("{voption}")},
+                literal),
+      inputTagSized(t.inputTag, kSizedInputChain, literal),
+      textareaTagSized(t.textareaTag, kSizedInputChain, literal),
+      viewTagSized(QStringLiteral("{vinputvalue}"), kSizedInputChain, literal),
+      formRowSized(t.formRow, kSizedRow, literal)
 {
+    const QString fieldTable = QStringLiteral("{fieldtable}");
+    rowsInOnePass = !literal && formRowSized.onePass() && inputTagSized.onePass() &&
+                    textareaTagSized.onePass() && viewTagSized.onePass() &&
+                    !t.inputTag.contains(fieldTable) && !t.textareaTag.contains(fieldTable);
 }
 
-QString CompiledTemplates::checkAttribute(const TemplateStore& t, const QString& check) const
+bool CompiledTemplates::isInert(QStringView text) const
 {
-    const auto known = m_checkAttributes.constFind(check);
-    if (known != m_checkAttributes.constEnd())
-        return *known;
-    QString attribute;
-    for (const CheckChoice& choice : t.checkChoices)
-        if (choice.attribute.contains(check))
-            attribute = QLatin1Char(' ') + choice.attribute;
-    m_checkAttributes.insert(check, attribute);
-    return attribute;
+    qsizetype open = pagegen::firstOpenBrace(text);
+    if (open < 0)
+        return true;
+    for (qsizetype i = open + 1; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'{') {
+            open = i;
+        } else if (c == u'}' && open >= 0) {
+            const QStringView token = text.sliced(open, i - open + 1);
+            if (kSizedInputChain.contains(token) || kSizedRow.contains(token))
+                return false;
+            open = -1;
+        }
+    }
+    return open < 0;
+}
+
+const QString& CompiledTemplates::checkAttribute(const TemplateStore& t, QStringView check) const
+{
+    QString& key = scratch.key;
+    key.resize(0);
+    key += check;
+    auto known = m_checkAttributes.constFind(key);
+    if (known == m_checkAttributes.constEnd()) {
+        QString attribute;
+        for (const CheckChoice& choice : t.checkChoices)
+            if (choice.attribute.contains(check))
+                attribute = QLatin1Char(' ') + choice.attribute;
+        known = m_checkAttributes.insert(QString(check.toString()), attribute);
+    }
+    return *known;
+}
+
+InputFill prepareInput(const RenderContext& ctx, QStringView name, const QString& inputType,
+                       QStringView checkName, QStringView value, const QString& valueSource)
+{
+    const CompiledTemplates& c = ctx.compiled;
+    const bool view = inputType == QLatin1String("View");
+    const bool textarea = !view && inputType == QLatin1String("Textarea");
+    const ReplaceChain* tag = view ? &c.viewTag : textarea ? &c.textareaTag : &c.inputTag;
+    const ReplaceChain* sizedTag =
+        view ? &c.viewTagSized : textarea ? &c.textareaTagSized : &c.inputTagSized;
+    const double source = pagegen::strictNumber(valueSource);
+    QStringView valueText;
+    if (!value.isEmpty() && source == 0) {
+        QString& quotedName = c.scratch.quoted;
+        quotedName.resize(0);
+        pagegen::appendAll(quotedName, {u"\"", name, u"\""});
+        QString& echo = c.scratch.value;
+        echo.resize(0);
+        echo += QLatin1String("<?php echo ");
+        c.resultRef.appendTo(echo, {quotedName});
+        echo += QLatin1String(";?>");
+        valueText = echo;
+    } else if (!value.isEmpty() && source == 1) {
+        valueText = value;
+    }
+
+    const QStringView check = checkName.trimmed();
+    const QStringView checkAttribute =
+        check.isEmpty() ? QStringView() : QStringView(c.checkAttribute(ctx.templates, check));
+    return {tag, sizedTag, valueText, checkAttribute};
+}
+
+void appendInput(const RenderContext& ctx, QString& out, QStringView name,
+                 const QString& inputType, QStringView checkName, QStringView value,
+                 const QString& valueSource)
+{
+    const InputFill f = prepareInput(ctx, name, inputType, checkName, value, valueSource);
+    f.tag->appendTo(out, {f.valueText, f.valueText, name, inputType, name, f.checkAttribute});
 }
 
 QString RenderInput(const RenderContext& ctx, const QString& name, const QString& inputType,
                     const QString& checkName, const QString& value, const QString& valueSource)
 {
-    const CompiledTemplates& c = ctx.compiled;
-    const ReplaceChain& tag = inputType == QLatin1String("View")       ? c.viewTag
-                              : inputType == QLatin1String("Textarea") ? c.textareaTag
-                                                                       : c.inputTag;
-    const double source = pagegen::strictNumber(valueSource);
-    QString valueText;
-    if (!value.isEmpty() && source == 0)
-        valueText = QStringLiteral("<?php echo ") + c.resultRef.apply({quoted(name)}) +
-                    QStringLiteral(";?>");
-    else if (!value.isEmpty() && source == 1)
-        valueText = value;
-
-    const QString check = checkName.trimmed();
-    const QString checkAttribute =
-        check.isEmpty() ? QString() : c.checkAttribute(ctx.templates, check);
-    return tag.apply({valueText, valueText, name, inputType, name, checkAttribute});
+    QString out;
+    appendInput(ctx, out, name, inputType, checkName, value, valueSource);
+    return out;
 }
 
 namespace {
 
-QString typedOptions(const TemplateStore& t, const CellGrid& settings, int row)
+bool holdsBrace(QStringView text)
 {
-    const QString countText = settings.text(row, SettingsCol::ItemCount);
+    for (const QChar c : text)
+        if (c == QLatin1Char('{') || c == QLatin1Char('}'))
+            return true;
+    return false;
+}
+
+// Each option goes after the ones before it, and its value replaces "{voptionvalue}"
+// in all the options so far; with no brace in any label or value the earlier options
+// hold none, so each option is simply the tag filled with its label and value.
+void appendTypedOptions(const RenderContext& ctx, QString& options, int row)
+{
+    const CellGrid& settings = ctx.settings.grid();
+    const QString& countText = settings.textRef(row, SettingsCol::ItemCount);
     if (pagegen::leadingNumber(countText) <= 1)
-        return {};
+        return;
     const long long count = pagegen::wholeCount(countText);
-    QString labels = settings.text(row, SettingsCol::ItemLabels);
-    QString values = settings.text(row, SettingsCol::ItemValues);
-    QString options;
-    for (long long i = 0; i < count; ++i) {
-        const QString label = takeListItem(labels);
-        options += kCrLf + QString(t.optionTag).replace(QStringLiteral("{voptionlable}"), label);
-        const QString value = takeListItem(values);
-        options.replace(QStringLiteral("{voptionvalue}"), value);
+    const QString& labelList = settings.textRef(row, SettingsCol::ItemLabels);
+    const QString& valueList = settings.textRef(row, SettingsCol::ItemValues);
+    const TemplateStore& t = ctx.templates;
+    const ReplaceChain& tag = ctx.compiled.optionTag;
+    if (ctx.compiled.literal || !tag.onePass() || holdsBrace(labelList) ||
+        holdsBrace(valueList)) {
+        QString labels = labelList;
+        QString values = valueList;
+        for (long long i = 0; i < count; ++i) {
+            const QString label = takeListItem(labels);
+            options +=
+                kCrLf + QString(t.optionTag).replace(QStringLiteral("{voptionlable}"), label);
+            const QString value = takeListItem(values);
+            options.replace(QStringLiteral("{voptionvalue}"), value);
+        }
+        return;
     }
-    return options;
+    QStringView labels = labelList;
+    QStringView values = valueList;
+    for (long long i = 0; i < count; ++i) {
+        const QStringView label = takeListItem(labels);
+        const QStringView value = takeListItem(values);
+        options += kCrLf;
+        tag.appendTo(options, {label, value});
+    }
 }
 
 QString databaseOptions(const RenderContext& ctx, quint16 k, const QString& sourceTable,
@@ -177,29 +290,35 @@ QString databaseOptions(const RenderContext& ctx, quint16 k, const QString& sour
 
 } // namespace
 
-QString RenderSelect(const RenderContext& ctx, const QString& name)
+void appendSelect(const RenderContext& ctx, QString& out, QStringView name)
 {
     if (ctx.selectCounter == 0xffff)
         throw OstrafelError(6, QStringLiteral("Ostrafel"), QStringLiteral("Overflow"));
     const quint16 k = ++ctx.selectCounter;
     const CellGrid& settings = ctx.settings.grid();
-    const int found = ctx.settings.lastRowWithKey(QStringLiteral("Select ") + name);
-    QString sourceTable, labelField, valueField;
-    if (found >= 0) {
-        sourceTable = settings.text(found, SettingsCol::SourceTable);
-        labelField = settings.text(found, SettingsCol::ItemLabels);
-        valueField = settings.text(found, SettingsCol::ItemValues);
-    }
+    QString& key = ctx.compiled.scratch.key;
+    key.resize(0);
+    pagegen::appendAll(key, {u"Select ", name});
+    const int found = ctx.settings.lastRowWithKey(key);
+    const QString& sourceTable = settings.textRef(found, SettingsCol::SourceTable);
     // A list fed from a table holds field names, not comma lists, in its label and
     // value cells, so its typed options are not read at all. Without a row of its own
     // the list takes its typed options from the first row.
-    const QString options = sourceTable.isEmpty()
-                                ? typedOptions(ctx.templates, settings, found >= 0 ? found : 0)
-                                : databaseOptions(ctx, k, sourceTable, labelField, valueField);
+    QString& options = ctx.compiled.scratch.options;
+    options.resize(0);
+    if (sourceTable.isEmpty())
+        appendTypedOptions(ctx, options, found >= 0 ? found : 0);
+    else
+        options = databaseOptions(ctx, k, sourceTable,
+                                  settings.textRef(found, SettingsCol::ItemLabels),
+                                  settings.textRef(found, SettingsCol::ItemValues));
+    options += kCrLf;
+    ctx.compiled.selectTag.appendTo(out, {name, QStringView(), options});
+}
 
-    QString tag = ctx.templates.selectTag;
-    tag.replace(QStringLiteral("{vselectname}"), name);
-    tag.replace(QStringLiteral("{vjavas}"), QString());
-    tag.replace(QStringLiteral("{voption}"), options + kCrLf);
-    return tag;
+QString RenderSelect(const RenderContext& ctx, const QString& name)
+{
+    QString out;
+    appendSelect(ctx, out, name);
+    return out;
 }

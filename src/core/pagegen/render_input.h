@@ -12,6 +12,8 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 // Finds a field's settings row by its key ("Select " + name, surrounding blanks
 // ignored); the last matching row wins. Built on first use, once per page.
@@ -19,25 +21,51 @@ class SettingsLookup {
 public:
     explicit SettingsLookup(const CellGrid& settings) : m_settings(settings) {}
     [[nodiscard]] const CellGrid& grid() const { return m_settings; }
-    [[nodiscard]] int lastRowWithKey(const QString& key) const;
+    [[nodiscard]] int lastRowWithKey(QStringView key) const;
 
 private:
     const CellGrid& m_settings;
-    mutable std::optional<QHash<QString, int>> m_rows;
+    // Keys are views into the grid's own texts, which stay put for the page run.
+    mutable std::optional<std::unordered_map<std::u16string_view, int>> m_rows;
 };
 
 // The per-field templates of a page, prepared once for the page run.
 struct CompiledTemplates {
-    explicit CompiledTemplates(const TemplateStore& t);
+    // A literal set does every replacement one after the other, as the page design
+    // writes them (the reference for the one-pass forms).
+    explicit CompiledTemplates(const TemplateStore& t, bool literal = false);
+    bool literal = false;
     ReplaceChain inputTag, textareaTag, viewTag; // RenderInput's chain on each tag
     ReplaceChain resultRef;                      // "{vnamefiled}"
     ReplaceChain formRow, viewHeadCell;          // "{headtable}"
     ReplaceChain viewDataCell;                   // "{fieldtable}"
     ReplaceChain fieldCheckLine;                 // "{fieldcheck}"
 
+    ReplaceChain optionTag; // "{voptionlable}", then "{voptionvalue}"
+    ReplaceChain selectTag; // "{vselectname}", "{vjavas}", "{voption}"
+
+    // A field whose input takes the place of its row's "{fieldtable}" can have its
+    // whole row written in one pass: the input's chain goes on with "{size}" and
+    // "{maxlength}", and the row is filled with the label, the input and both limits.
+    // That gives what the replacements over the whole form rows give as long as the
+    // text before is closed, the templates fill in one pass, no filled-in text is
+    // live (see isInert) and the input tags leave no "{fieldtable}" behind.
+    ReplaceChain inputTagSized, textareaTagSized, viewTagSized;
+    ReplaceChain formRowSized; // "{headtable}", "{fieldtable}", "{size}", "{maxlength}"
+    bool rowsInOnePass = false;
+    // No "{" left open and no token that any of these chains replaces.
+    [[nodiscard]] bool isInert(QStringView text) const;
+
     // The check attribute for a trimmed check name: " " + the attribute of the last
     // choice holding the name, or empty. Remembered per name for the page.
-    [[nodiscard]] QString checkAttribute(const TemplateStore& t, const QString& check) const;
+    [[nodiscard]] const QString& checkAttribute(const TemplateStore& t, QStringView check) const;
+
+    // Texts reused from field to field, so a page run allocates next to nothing per
+    // field; each user clears the one it writes before use.
+    struct Scratch {
+        QString key, quoted, value, input, options, cell, size, maxLength, lower;
+    };
+    mutable Scratch scratch;
 
 private:
     mutable QHash<QString, QString> m_checkAttributes;
@@ -57,9 +85,29 @@ struct RenderContext {
                                   const QString& inputType, const QString& checkName,
                                   const QString& value, const QString& valueSource);
 
+// What an input is filled with: its tag's chain (plain and with the limits), its value
+// text (in the scratch) and its check attribute.
+struct InputFill {
+    const ReplaceChain* tag;
+    const ReplaceChain* sizedTag;
+    QStringView valueText;
+    QStringView checkAttribute;
+};
+[[nodiscard]] InputFill prepareInput(const RenderContext& ctx, QStringView name,
+                                     const QString& inputType, QStringView checkName,
+                                     QStringView value, const QString& valueSource);
+
+// The same input appended to `out` (which must not be one of the scratch texts).
+void appendInput(const RenderContext& ctx, QString& out, QStringView name,
+                 const QString& inputType, QStringView checkName, QStringView value,
+                 const QString& valueSource);
+
 // The select list of field `name`, numbered by the next SelectCounter value.
 [[nodiscard]] QString RenderSelect(const RenderContext& ctx, const QString& name);
+void appendSelect(const RenderContext& ctx, QString& out, QStringView name);
 
 // Takes the text before the first comma of a comma list and removes it and the comma;
 // throws OstrafelError 5 when no comma is left (a list shorter than its count).
 [[nodiscard]] QString takeListItem(QString& list);
+// The same over a view, which moves past the item and its comma.
+[[nodiscard]] QStringView takeListItem(QStringView& list);

@@ -15,16 +15,61 @@ bool isBraced(const QString& p)
     return true;
 }
 
-bool holdsBrace(QStringView text)
-{
-    return text.contains(QLatin1Char('{')) || text.contains(QLatin1Char('}'));
-}
-
 } // namespace
 
-ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns)
+qsizetype pagegen::firstOpenBrace(QStringView text)
+{
+    // Most texts are short: a plain loop beats the set-up of a vectorised search.
+    if (text.size() > 24)
+        return text.indexOf(QLatin1Char('{'));
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('{'))
+            return i;
+    return -1;
+}
+
+void pagegen::appendAll(QString& out, std::initializer_list<QStringView> texts)
+{
+    qsizetype size = 0;
+    for (const QStringView text : texts)
+        size += text.size();
+    if (out.capacity() < out.size() + size || !out.isDetached())
+        out.reserve(std::max(out.size() + size, 2 * out.capacity()));
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    QChar* to = out.data() + at;
+    for (const QStringView text : texts) {
+        if (!text.isEmpty())
+            std::memcpy(to, text.data(), static_cast<size_t>(text.size()) * sizeof(QChar));
+        to += text.size();
+    }
+}
+
+bool ReplaceChain::fitsOnePass(QStringView value, qsizetype index) const
+{
+    qsizetype open = pagegen::firstOpenBrace(value);
+    if (open < 0)
+        return true;
+    for (qsizetype i = open + 1; i < value.size(); ++i) {
+        const char16_t c = value[i].unicode();
+        if (c == u'{') {
+            open = i;
+        } else if (c == u'}' && open >= 0) {
+            const QStringView token = value.sliced(open, i - open + 1);
+            for (qsizetype later = index + 1; later < m_patterns.size(); ++later)
+                if (token == m_patterns[later])
+                    return false;
+            open = -1;
+        }
+    }
+    return open < 0;
+}
+
+ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, bool sequential)
     : m_text(text), m_patterns(patterns)
 {
+    if (sequential)
+        return;
     auto literal = [this](const QString& piece) {
         if (!piece.isEmpty()) {
             m_parts.push_back({piece, -1});
@@ -99,8 +144,8 @@ void ReplaceChain::appendTo(QString& out, const QStringView* values, qsizetype c
     auto value = [&](qsizetype i) { return i < count ? values[i] : QStringView(); };
     bool onePass = m_onePass;
     if (onePass && m_patterns.size() > 1)
-        for (qsizetype i = 0; i < count; ++i)
-            if (holdsBrace(values[i])) {
+        for (qsizetype i = 0; i < count && i < m_patterns.size(); ++i)
+            if (!fitsOnePass(values[i], i)) {
                 onePass = false;
                 break;
             }
@@ -112,6 +157,17 @@ void ReplaceChain::appendTo(QString& out, const QStringView* values, qsizetype c
         out += text;
         return;
     }
+    fill(out, values, count);
+}
+
+void ReplaceChain::appendInOnePass(QString& out, std::initializer_list<QStringView> values) const
+{
+    fill(out, values.begin(), static_cast<qsizetype>(values.size()));
+}
+
+void ReplaceChain::fill(QString& out, const QStringView* values, qsizetype count) const
+{
+    auto value = [&](qsizetype i) { return i < count ? values[i] : QStringView(); };
     qsizetype size = m_literalSize;
     for (const Part& part : m_parts)
         if (part.rule >= 0)

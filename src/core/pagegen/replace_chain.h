@@ -9,20 +9,36 @@
 #include <initializer_list>
 #include <vector>
 
+namespace pagegen {
+// Appends the texts in one go: one capacity check (growing geometrically, so a long
+// text being built is not copied again and again) and plain copies.
+void appendAll(QString& out, std::initializer_list<QStringView> texts);
+// Where the first "{" of the text is, or -1.
+[[nodiscard]] qsizetype firstOpenBrace(QStringView text);
+} // namespace pagegen
+
 class ReplaceChain {
 public:
     ReplaceChain() = default;
     // `patterns` are replaced in this order, each in the whole text built so far.
-    ReplaceChain(const QString& text, const QStringList& patterns);
+    // A literal chain always does exactly that, one replacement after the other: the
+    // reference the one-pass fill is checked against.
+    ReplaceChain(const QString& text, const QStringList& patterns, bool literal = false);
 
     // values[i] replaces patterns[i]; missing values count as empty.
     [[nodiscard]] QString apply(const QStringList& values) const;
     [[nodiscard]] QString apply(std::initializer_list<QStringView> values) const;
+    // Whether the template is filled in one pass when no value breaks it (see below).
+    [[nodiscard]] bool onePass() const { return m_onePass; }
     // The same text appended to `out`, which saves a temporary per field.
     void appendTo(QString& out, std::initializer_list<QStringView> values) const;
+    // The same for a caller that has made sure no value can break the one-pass fill
+    // (onePass() holds and each value passes fitsOnePass), which spares the look.
+    void appendInOnePass(QString& out, std::initializer_list<QStringView> values) const;
 
 private:
     void appendTo(QString& out, const QStringView* values, qsizetype count) const;
+    void fill(QString& out, const QStringView* values, qsizetype count) const;
 
     struct Part {
         QString literal; // used when rule < 0
@@ -30,10 +46,15 @@ private:
     };
     QString m_text;
     QStringList m_patterns;
+    // Whether the value for patterns[index] can go in as it is in one pass: it opens
+    // no "{" it does not close (which a following text could complete into a pattern)
+    // and holds no later pattern of the chain, which the next steps would replace.
+    [[nodiscard]] bool fitsOnePass(QStringView value, qsizetype index) const;
+
     // When the text can be filled in one pass: with one pattern always; with several
     // when every pattern is a plain "{name}" and every "{" of the text is closed before
-    // the next one opens, so only values holding a brace could make a later pattern
-    // appear where none was.
+    // the next one opens, so only a value that fails fitsOnePass could make a later
+    // pattern appear where none was.
     bool m_onePass = false;
     std::vector<Part> m_parts;
     qsizetype m_literalSize = 0;
