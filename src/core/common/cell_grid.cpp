@@ -41,12 +41,10 @@ QString CellGrid::text(int row, int col) const
     return textRef(row, col);
 }
 
-const QString& CellGrid::textRef(int row, int col) const
+const QString& CellGrid::emptyText()
 {
     static const QString empty;
-    if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
-        return empty;
-    return m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].text;
+    return empty;
 }
 
 void CellGrid::setText(int row, int col, const QString& text)

@@ -34,7 +34,12 @@ public:
     // (number 381, "Subscript out of range"), as the design's grid does.
     [[nodiscard]] QString text(int row, int col) const;
     // The same text without a copy, for readers that go over many cells.
-    [[nodiscard]] const QString& textRef(int row, int col) const;
+    [[nodiscard]] const QString& textRef(int row, int col) const
+    {
+        if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
+            return emptyText();
+        return m_cells[static_cast<size_t>(row)][static_cast<size_t>(col)].text;
+    }
     void setText(int row, int col, const QString& text);
 
     // Empties every cell's text; rows, columns, sizes and colours stay.
@@ -65,6 +70,7 @@ private:
         Rgb background = rgb(255, 255, 255);
     };
     void checkIndex(int row, int col) const;
+    static const QString& emptyText();
 
     std::vector<std::vector<Cell>> m_cells;
     std::vector<int> m_rowHeights;

@@ -26,18 +26,32 @@ FieldSpec readSpec(const FieldPassContext& ctx, int i)
             g.textRef(i, SettingsCol::MaxLength),     g.textRef(i, SettingsCol::CharSize)};
 }
 
-void appendRadioGroup(const FieldPassContext& ctx, QString& group, const FieldSpec& s,
-                      QStringView name)
+// The radio group: each item's label, a blank and its input. With `sized` the inputs
+// get their limits too, for a row written in one pass; false when a text in the group
+// is live, and the group must then be written again without.
+bool appendRadioGroup(const FieldPassContext& ctx, QString& group, const FieldSpec& s,
+                      QStringView name, const QStringView* sized)
 {
+    const CompiledTemplates& c = ctx.render.compiled;
     const long long count = pagegen::wholeCount(s.itemCount);
     QStringView labels = s.itemLabels;
     QStringView values = s.itemValues;
     for (long long k = 0; k < count; ++k) {
         const QStringView label = takeListItem(labels);
         const QStringView value = takeListItem(values);
+        const InputFill f =
+            prepareInput(ctx.render, name, s.inputType, s.checkName, value, s.optionSource);
+        if (sized && !(f.inert && c.isInert(label)))
+            return false;
         pagegen::appendAll(group, {label, u" "});
-        appendInput(ctx.render, group, name, s.inputType, s.checkName, value, s.optionSource);
+        if (sized)
+            f.sizedTag->appendInOnePass(group, {f.valueText, f.valueText, name, s.inputType, name,
+                                                f.checkAttribute, sized[0], sized[1]});
+        else
+            f.tag->appendTo(group,
+                            {f.valueText, f.valueText, name, s.inputType, name, f.checkAttribute});
     }
+    return true;
 }
 
 // The name as the page's PHP variable: lower case, without a temporary for the
@@ -105,45 +119,55 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     if (!s.maxLength.isEmpty() && pagegen::leadingNumber(s.maxLength) != 0)
         pagegen::appendAll(w.maxLength, {u" maxlength=\"", s.maxLength, u"\""});
 
+    // The field's input goes into its row: written with the row in one pass when the
+    // rows so far are closed and nothing filled in is live, else into the whole rows
+    // as the replacements one after the other do it.
     const double count = pagegen::leadingNumber(s.itemCount);
     const bool radioGroup = s.inputType == QLatin1String("Radio") && count > 1;
     const bool select = s.inputType == QLatin1String("Select");
-    bool written = false;
-    if (!radioGroup && !select && count == 1 && c.rowsInOnePass && parts.formRows.isClosed() &&
-        c.isInert(s.label) && c.isInert(name) && c.isInert(s.inputType) && c.isInert(w.size) &&
-        c.isInert(w.maxLength)) {
+    const bool hasInput = radioGroup || select || count == 1;
+    const bool oneRow = hasInput && c.rowsInOnePass && parts.formRows.isClosed() &&
+                        c.isInert(s.label) && c.isInert(name) && c.isInert(s.inputType) &&
+                        c.isInert(w.size) && c.isInert(w.maxLength);
+    const QStringView sized[2] = {w.size, w.maxLength};
+    bool inOnePass = false;
+    w.input.resize(0);
+    if (radioGroup) {
+        inOnePass = oneRow && appendRadioGroup(ctx, w.input, s, name, sized);
+        if (!inOnePass) {
+            w.input.resize(0);
+            (void)appendRadioGroup(ctx, w.input, s, name, nullptr);
+        }
+    } else if (select) {
+        const QStringView options = selectOptions(ctx.render, name);
+        inOnePass = oneRow && c.selectTagSized.onePass() && c.isInert(options);
+        if (inOnePass)
+            c.selectTagSized.appendInOnePass(w.input,
+                                             {name, QStringView(), options, sized[0], sized[1]});
+        else
+            c.selectTag.appendTo(w.input, {name, QStringView(), options});
+    } else if (count == 1) {
         const InputFill f =
             prepareInput(ctx.render, name, s.inputType, s.checkName, s.itemLabels, s.optionSource);
-        if (c.isInert(f.valueText) && c.isInert(f.checkAttribute)) {
-            w.input.resize(0);
-            f.sizedTag->appendInOnePass(w.input, {f.valueText, f.valueText, name, s.inputType, name,
-                                           f.checkAttribute, w.size, w.maxLength});
-            parts.formRows.appendClosed(c.formRowSized, {s.label, w.input, w.size, w.maxLength});
-            written = true;
-        }
+        inOnePass = oneRow && f.inert;
+        if (inOnePass)
+            f.sizedTag->appendInOnePass(w.input, {f.valueText, f.valueText, name, s.inputType,
+                                                  name, f.checkAttribute, sized[0], sized[1]});
+        else
+            f.tag->appendTo(w.input,
+                            {f.valueText, f.valueText, name, s.inputType, name, f.checkAttribute});
     }
-    if (!written) {
+    if (inOnePass) {
+        parts.formRows.appendClosed(c.formRowSized, {s.label, w.input, w.size, w.maxLength});
+    } else {
         parts.formRows.append(c.formRow, {s.label});
-        if (radioGroup) {
-            w.input.resize(0);
-            appendRadioGroup(ctx, w.input, s, name);
+        if (hasInput)
             parts.formRows.replaceAll(FormRowsText::FieldTable, w.input);
-        }
-        if (select) {
-            w.input.resize(0);
-            appendSelect(ctx.render, w.input, name);
-            parts.formRows.replaceAll(FormRowsText::FieldTable, w.input);
-        } else if (count == 1) {
-            w.input.resize(0);
-            appendInput(ctx.render, w.input, name, s.inputType, s.checkName, s.itemLabels,
-                        s.optionSource);
-            parts.formRows.replaceAll(FormRowsText::FieldTable, w.input);
-        }
         parts.formRows.replaceAll(FormRowsText::Size, w.size);
         parts.formRows.replaceAll(FormRowsText::MaxLength, w.maxLength);
     }
 
-    const bool hasLabels = !QStringView(s.itemLabels).trimmed().isEmpty();
+    const bool hasLabels = !pagegen::trimmedView(s.itemLabels).isEmpty();
     const bool fromDatabase = pagegen::strictNumber(s.optionSource) == 0;
     if (hasLabels && fromDatabase) {
         if (!ctx.recordQuery)
@@ -153,7 +177,7 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
         parts.hasRecordQuery = true;
     }
 
-    const QStringView check = QStringView(s.checkName).trimmed();
+    const QStringView check = pagegen::trimmedView(s.checkName);
     if (!check.isEmpty()) {
         w.cell.resize(0);
         w.cell += check;
@@ -167,7 +191,7 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     }
 
     if (pagegen::strictNumber(s.notNull) == 1 &&
-        QStringView(s.inputType).trimmed() != QLatin1String("View"))
+        pagegen::trimmedView(s.inputType) != QLatin1String("View"))
         c.fieldCheckLine.appendTo(parts.checkLines, {name});
 
     if (s.inputType != QLatin1String("File")) {

@@ -77,6 +77,14 @@ const QStringList kSizedInputChain =
     kInputChain + QStringList{QStringLiteral("{size}"), QStringLiteral("{maxlength}")};
 const QStringList kSizedRow = {QStringLiteral("{headtable}"), QStringLiteral("{fieldtable}"),
                                QStringLiteral("{size}"), QStringLiteral("{maxlength}")};
+const QStringList kSelectChain = {QStringLiteral("{vselectname}"), QStringLiteral("{vjavas}"),
+                                  QStringLiteral("{voption}")};
+const QStringList kSizedSelectChain =
+    kSelectChain + QStringList{QStringLiteral("{size}"), QStringLiteral("{maxlength}")};
+const QStringList kOptionChain = {QStringLiteral("{voptionlable}"),
+                                  QStringLiteral("{voptionvalue}")};
+// Every pattern of the chains a field's row is filled with.
+const QStringList kFieldPatterns = kSizedInputChain + kSizedRow + kSelectChain + kOptionChain;
 } // namespace
 
 CompiledTemplates::CompiledTemplates(const TemplateStore& t, bool literal)
@@ -88,15 +96,11 @@ CompiledTemplates::CompiledTemplates(const TemplateStore& t, bool literal)
       viewHeadCell(t.viewHeadCell, {QStringLiteral("{headtable}")}, literal),
       viewDataCell(t.viewDataCell, {QStringLiteral("{fieldtable}")}, literal),
       fieldCheckLine(t.fieldCheckLine, {QStringLiteral("{fieldcheck}")}, literal),
-      optionTag(t.optionTag, {QStringLiteral("{voptionlable}"), QStringLiteral("{voptionvalue}")},
-                literal),
-      selectTag(t.selectTag,
-                {QStringLiteral("{vselectname}"), QStringLiteral("{vjavas}"),
-                 QStringLiteral("{voption}")},
-                literal),
+      optionTag(t.optionTag, kOptionChain, literal), selectTag(t.selectTag, kSelectChain, literal),
       inputTagSized(t.inputTag, kSizedInputChain, literal),
       textareaTagSized(t.textareaTag, kSizedInputChain, literal),
       viewTagSized(QStringLiteral("{vinputvalue}"), kSizedInputChain, literal),
+      selectTagSized(t.selectTag, kSizedSelectChain, literal),
       formRowSized(t.formRow, kSizedRow, literal)
 {
     const QString fieldTable = QStringLiteral("{fieldtable}");
@@ -116,7 +120,7 @@ bool CompiledTemplates::isInert(QStringView text) const
             open = i;
         } else if (c == u'}' && open >= 0) {
             const QStringView token = text.sliced(open, i - open + 1);
-            if (kSizedInputChain.contains(token) || kSizedRow.contains(token))
+            if (kFieldPatterns.contains(token))
                 return false;
             open = -1;
         }
@@ -124,20 +128,26 @@ bool CompiledTemplates::isInert(QStringView text) const
     return open < 0;
 }
 
-const QString& CompiledTemplates::checkAttribute(const TemplateStore& t, QStringView check) const
+const CompiledTemplates::CheckAttribute&
+CompiledTemplates::checkAttribute(const TemplateStore& t, QStringView check) const
 {
+    if (check == m_lastCheck && !m_lastCheck.isNull())
+        return m_lastAttribute;
     QString& key = scratch.key;
     key.resize(0);
     key += check;
     auto known = m_checkAttributes.constFind(key);
     if (known == m_checkAttributes.constEnd()) {
-        QString attribute;
+        CheckAttribute attribute;
         for (const CheckChoice& choice : t.checkChoices)
             if (choice.attribute.contains(check))
-                attribute = QLatin1Char(' ') + choice.attribute;
-        known = m_checkAttributes.insert(QString(check.toString()), attribute);
+                attribute.text = QLatin1Char(' ') + choice.attribute;
+        attribute.inert = isInert(attribute.text);
+        known = m_checkAttributes.insert(check.toString(), attribute);
     }
-    return *known;
+    m_lastCheck = known.key();
+    m_lastAttribute = *known;
+    return m_lastAttribute;
 }
 
 InputFill prepareInput(const RenderContext& ctx, QStringView name, const QString& inputType,
@@ -165,10 +175,11 @@ InputFill prepareInput(const RenderContext& ctx, QStringView name, const QString
         valueText = value;
     }
 
-    const QStringView check = checkName.trimmed();
-    const QStringView checkAttribute =
-        check.isEmpty() ? QStringView() : QStringView(c.checkAttribute(ctx.templates, check));
-    return {tag, sizedTag, valueText, checkAttribute};
+    const QStringView check = pagegen::trimmedView(checkName);
+    if (check.isEmpty())
+        return {tag, sizedTag, valueText, {}, c.isInert(valueText)};
+    const CompiledTemplates::CheckAttribute& attribute = c.checkAttribute(ctx.templates, check);
+    return {tag, sizedTag, valueText, attribute.text, attribute.inert && c.isInert(valueText)};
 }
 
 void appendInput(const RenderContext& ctx, QString& out, QStringView name,
@@ -290,7 +301,7 @@ QString databaseOptions(const RenderContext& ctx, quint16 k, const QString& sour
 
 } // namespace
 
-void appendSelect(const RenderContext& ctx, QString& out, QStringView name)
+QStringView selectOptions(const RenderContext& ctx, QStringView name)
 {
     if (ctx.selectCounter == 0xffff)
         throw OstrafelError(6, QStringLiteral("Ostrafel"), QStringLiteral("Overflow"));
@@ -313,6 +324,12 @@ void appendSelect(const RenderContext& ctx, QString& out, QStringView name)
                                   settings.textRef(found, SettingsCol::ItemLabels),
                                   settings.textRef(found, SettingsCol::ItemValues));
     options += kCrLf;
+    return options;
+}
+
+void appendSelect(const RenderContext& ctx, QString& out, QStringView name)
+{
+    const QStringView options = selectOptions(ctx, name);
     ctx.compiled.selectTag.appendTo(out, {name, QStringView(), options});
 }
 

@@ -50,15 +50,21 @@ struct CompiledTemplates {
     // That gives what the replacements over the whole form rows give as long as the
     // text before is closed, the templates fill in one pass, no filled-in text is
     // live (see isInert) and the input tags leave no "{fieldtable}" behind.
-    ReplaceChain inputTagSized, textareaTagSized, viewTagSized;
+    ReplaceChain inputTagSized, textareaTagSized, viewTagSized, selectTagSized;
     ReplaceChain formRowSized; // "{headtable}", "{fieldtable}", "{size}", "{maxlength}"
     bool rowsInOnePass = false;
-    // No "{" left open and no token that any of these chains replaces.
+    // No "{" left open and no token that any of the field's chains replaces.
     [[nodiscard]] bool isInert(QStringView text) const;
 
     // The check attribute for a trimmed check name: " " + the attribute of the last
-    // choice holding the name, or empty. Remembered per name for the page.
-    [[nodiscard]] const QString& checkAttribute(const TemplateStore& t, QStringView check) const;
+    // choice holding the name, or empty; and whether it is inert. Remembered per name
+    // for the page, the last one asked for at hand (neighbouring fields mostly share it).
+    struct CheckAttribute {
+        QString text;
+        bool inert = true;
+    };
+    [[nodiscard]] const CheckAttribute& checkAttribute(const TemplateStore& t,
+                                                       QStringView check) const;
 
     // Texts reused from field to field, so a page run allocates next to nothing per
     // field; each user clears the one it writes before use.
@@ -68,7 +74,9 @@ struct CompiledTemplates {
     mutable Scratch scratch;
 
 private:
-    mutable QHash<QString, QString> m_checkAttributes;
+    mutable QHash<QString, CheckAttribute> m_checkAttributes;
+    mutable QString m_lastCheck;
+    mutable CheckAttribute m_lastAttribute;
 };
 
 struct RenderContext {
@@ -92,6 +100,7 @@ struct InputFill {
     const ReplaceChain* sizedTag;
     QStringView valueText;
     QStringView checkAttribute;
+    bool inert; // both texts (CompiledTemplates::isInert)
 };
 [[nodiscard]] InputFill prepareInput(const RenderContext& ctx, QStringView name,
                                      const QString& inputType, QStringView checkName,
@@ -105,6 +114,9 @@ void appendInput(const RenderContext& ctx, QString& out, QStringView name,
 // The select list of field `name`, numbered by the next SelectCounter value.
 [[nodiscard]] QString RenderSelect(const RenderContext& ctx, const QString& name);
 void appendSelect(const RenderContext& ctx, QString& out, QStringView name);
+// The options of that list with the line end after them (in the scratch), for the
+// caller to fill the select tag with: takes the next SelectCounter value.
+[[nodiscard]] QStringView selectOptions(const RenderContext& ctx, QStringView name);
 
 // Takes the text before the first comma of a comma list and removes it and the comma;
 // throws OstrafelError 5 when no comma is left (a list shorter than its count).

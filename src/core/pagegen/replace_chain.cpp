@@ -17,32 +17,13 @@ bool isBraced(const QString& p)
 
 } // namespace
 
-qsizetype pagegen::firstOpenBrace(QStringView text)
+QChar* pagegen::extend(QString& out, qsizetype more)
 {
-    // Most texts are short: a plain loop beats the set-up of a vectorised search.
-    if (text.size() > 24)
-        return text.indexOf(QLatin1Char('{'));
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == QLatin1Char('{'))
-            return i;
-    return -1;
-}
-
-void pagegen::appendAll(QString& out, std::initializer_list<QStringView> texts)
-{
-    qsizetype size = 0;
-    for (const QStringView text : texts)
-        size += text.size();
-    if (out.capacity() < out.size() + size || !out.isDetached())
-        out.reserve(std::max(out.size() + size, 2 * out.capacity()));
     const qsizetype at = out.size();
-    out.resize(at + size);
-    QChar* to = out.data() + at;
-    for (const QStringView text : texts) {
-        if (!text.isEmpty())
-            std::memcpy(to, text.data(), static_cast<size_t>(text.size()) * sizeof(QChar));
-        to += text.size();
-    }
+    if (out.capacity() < at + more || !out.isDetached())
+        out.reserve(std::max(at + more, 2 * out.capacity()));
+    out.resize(at + more);
+    return out.data() + at;
 }
 
 bool ReplaceChain::fitsOnePass(QStringView value, qsizetype index) const
@@ -172,18 +153,7 @@ void ReplaceChain::fill(QString& out, const QStringView* values, qsizetype count
     for (const Part& part : m_parts)
         if (part.rule >= 0)
             size += value(part.rule).size();
-    // Grow geometrically: a plain reserve to the exact size would copy the growing
-    // page text on every field.
-    if (out.capacity() < out.size() + size)
-        out.reserve(std::max(out.size() + size, 2 * out.capacity()));
-    // One resize and plain copies: an append per part costs more than the copy itself.
-    const qsizetype at = out.size();
-    out.resize(at + size);
-    QChar* to = out.data() + at;
-    for (const Part& part : m_parts) {
-        const QStringView piece = part.rule >= 0 ? value(part.rule) : QStringView(part.literal);
-        if (!piece.isEmpty())
-            std::memcpy(to, piece.data(), static_cast<size_t>(piece.size()) * sizeof(QChar));
-        to += piece.size();
-    }
+    QChar* to = pagegen::extend(out, size);
+    for (const Part& part : m_parts)
+        to = pagegen::copyChars(to, part.rule >= 0 ? value(part.rule) : QStringView(part.literal));
 }

@@ -6,15 +6,61 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
 namespace pagegen {
-// Appends the texts in one go: one capacity check (growing geometrically, so a long
-// text being built is not copied again and again) and plain copies.
-void appendAll(QString& out, std::initializer_list<QStringView> texts);
+
+// Makes room for `more` characters after the text, growing geometrically so that a
+// long text being built is not copied again and again, and returns where they go.
+[[nodiscard]] QChar* extend(QString& out, qsizetype more);
+
+// Field texts are mostly a few characters long: a plain loop costs less than a call.
+inline QChar* copyChars(QChar* to, QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n <= 16) {
+        const QChar* from = text.data();
+        for (qsizetype i = 0; i < n; ++i)
+            to[i] = from[i];
+    } else {
+        std::memcpy(to, text.data(), static_cast<size_t>(n) * sizeof(QChar));
+    }
+    return to + n;
+}
+
+// Appends the texts in one go: one capacity check and plain copies.
+inline void appendAll(QString& out, std::initializer_list<QStringView> texts)
+{
+    qsizetype size = 0;
+    for (const QStringView text : texts)
+        size += text.size();
+    QChar* to = extend(out, size);
+    for (const QStringView text : texts)
+        to = copyChars(to, text);
+}
+
+// QStringView::trimmed without a call for the usual text that needs no trimming.
+inline QStringView trimmedView(QStringView text)
+{
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+        return text;
+    return text.trimmed();
+}
+
 // Where the first "{" of the text is, or -1.
-[[nodiscard]] qsizetype firstOpenBrace(QStringView text);
+inline qsizetype firstOpenBrace(QStringView text)
+{
+    // Most texts are short: a plain loop beats the set-up of a vectorised search.
+    if (text.size() > 24)
+        return text.indexOf(QLatin1Char('{'));
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('{'))
+            return i;
+    return -1;
+}
+
 } // namespace pagegen
 
 class ReplaceChain {
