@@ -106,9 +106,7 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     const QStringView lower = lowerName(w.lower, name);
 
     c.viewHeadCell.appendTo(parts.viewHeadCells, {s.label});
-    w.cell.resize(0);
-    pagegen::appendAll(w.cell, {u"<input type='text' name='", name, u"'>"});
-    c.viewDataCell.appendTo(parts.viewDataCells, {w.cell});
+    c.viewDataCellByName.appendTo(parts.viewDataCells, {name});
 
     // A limit that reads as 0 (a column without a size) would make an input nobody can
     // type into, so it writes no maxlength at all.

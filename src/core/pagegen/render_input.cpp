@@ -40,9 +40,13 @@ int SettingsLookup::lastRowWithKey(QStringView key) const
 {
     if (!m_rows) {
         m_rows.emplace();
-        m_rows->reserve(static_cast<size_t>(m_settings.rows()));
-        for (int r = 0; r < m_settings.rows(); ++r)
-            (*m_rows)[u16(QStringView(m_settings.textRef(r, SettingsCol::ItemKey)).trimmed())] = r;
+        // Only select lists are looked up: other rows need no place in the table.
+        for (int r = 0; r < m_settings.rows(); ++r) {
+            const QStringView rowKey =
+                pagegen::trimmedView(m_settings.textRef(r, SettingsCol::ItemKey));
+            if (rowKey.startsWith(QLatin1String("Select ")))
+                (*m_rows)[u16(rowKey)] = r;
+        }
     }
     const auto found = m_rows->find(u16(key));
     return found == m_rows->end() ? -1 : found->second;
@@ -103,6 +107,16 @@ CompiledTemplates::CompiledTemplates(const TemplateStore& t, bool literal)
       selectTagSized(t.selectTag, kSizedSelectChain, literal),
       formRowSized(t.formRow, kSizedRow, literal)
 {
+    // A mark the cell template does not hold stands for the name.
+    QString mark = QStringLiteral("\uE000");
+    while (t.viewDataCell.contains(mark))
+        mark += QChar(0xE000);
+    viewDataCellByName =
+        ReplaceChain(QString(t.viewDataCell)
+                         .replace(QStringLiteral("{fieldtable}"),
+                                  QStringLiteral("<input type='text' name='") + mark +
+                                      QStringLiteral("'>")),
+                     {mark}, literal);
     const QString fieldTable = QStringLiteral("{fieldtable}");
     rowsInOnePass = !literal && formRowSized.onePass() && inputTagSized.onePass() &&
                     textareaTagSized.onePass() && viewTagSized.onePass() &&

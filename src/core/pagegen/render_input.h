@@ -15,7 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
-// Finds a field's settings row by its key ("Select " + name, surrounding blanks
+// Finds a select list's settings row by its key ("Select " + name, surrounding blanks
 // ignored); the last matching row wins. Built on first use, once per page.
 class SettingsLookup {
 public:
@@ -39,6 +39,9 @@ struct CompiledTemplates {
     ReplaceChain resultRef;                      // "{vnamefiled}"
     ReplaceChain formRow, viewHeadCell;          // "{headtable}"
     ReplaceChain viewDataCell;                   // "{fieldtable}"
+    // The view data cell with its plain text input around the name, filled with the
+    // name alone.
+    ReplaceChain viewDataCellByName;
     ReplaceChain fieldCheckLine;                 // "{fieldcheck}"
 
     ReplaceChain optionTag; // "{voptionlable}", then "{voptionvalue}"

@@ -17,13 +17,11 @@ bool isBraced(const QString& p)
 
 } // namespace
 
-QChar* pagegen::extend(QString& out, qsizetype more)
+void pagegen::makeRoom(QString& out, qsizetype more)
 {
     const qsizetype at = out.size();
-    if (out.capacity() < at + more || !out.isDetached())
-        out.reserve(std::max(at + more, 2 * out.capacity()));
+    out.reserve(std::max(at + more + 1, 2 * out.capacity()));
     out.resize(at + more);
-    return out.data() + at;
 }
 
 bool ReplaceChain::fitsOnePass(QStringView value, qsizetype index) const

@@ -13,21 +13,47 @@
 namespace pagegen {
 
 // Makes room for `more` characters after the text, growing geometrically so that a
-// long text being built is not copied again and again, and returns where they go.
-[[nodiscard]] QChar* extend(QString& out, qsizetype more);
+// long text being built is not copied again and again.
+void makeRoom(QString& out, qsizetype more);
 
-// Field texts are mostly a few characters long: a plain loop costs less than a call.
+// Lengthens the text by `more` characters (to be written by the caller) and returns
+// where they go. Appending is most of what the generator does: when the buffer has
+// room this costs no call.
+inline QChar* extend(QString& out, qsizetype more)
+{
+    QString::DataPointer& d = out.data_ptr();
+    if (d.needsDetach() || d.freeSpaceAtEnd() <= more) {
+        makeRoom(out, more);
+        return out.data() + (out.size() - more);
+    }
+    char16_t* at = d.data() + d.size;
+    d.size += more;
+    d.data()[d.size] = u'\0';
+    return reinterpret_cast<QChar*>(at);
+}
+
+// Field texts are mostly a few characters long: up to 32 bytes are copied as two
+// overlapping fixed-size moves, which cost less than a call or a loop.
 inline QChar* copyChars(QChar* to, QStringView text)
 {
-    const qsizetype n = text.size();
-    if (n <= 16) {
-        const QChar* from = text.data();
-        for (qsizetype i = 0; i < n; ++i)
-            to[i] = from[i];
-    } else {
-        std::memcpy(to, text.data(), static_cast<size_t>(n) * sizeof(QChar));
+    const size_t bytes = static_cast<size_t>(text.size()) * sizeof(QChar);
+    const char* from = reinterpret_cast<const char*>(text.data());
+    char* into = reinterpret_cast<char*>(to);
+    if (bytes > 32) {
+        std::memcpy(into, from, bytes);
+    } else if (bytes >= 16) {
+        std::memcpy(into, from, 16);
+        std::memcpy(into + bytes - 16, from + bytes - 16, 16);
+    } else if (bytes >= 8) {
+        std::memcpy(into, from, 8);
+        std::memcpy(into + bytes - 8, from + bytes - 8, 8);
+    } else if (bytes >= 4) {
+        std::memcpy(into, from, 4);
+        std::memcpy(into + bytes - 4, from + bytes - 4, 4);
+    } else if (bytes == 2) {
+        std::memcpy(into, from, 2);
     }
-    return to + n;
+    return to + text.size();
 }
 
 // Appends the texts in one go: one capacity check and plain copies.
