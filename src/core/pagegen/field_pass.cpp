@@ -4,6 +4,8 @@
 #include "fields/field_cells.h"
 #include "pagegen/number_text.h"
 
+using namespace pagegen::literals;
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -19,11 +21,11 @@ FieldSpec readSpec(const FieldPassContext& ctx, int i)
 {
     const CellGrid& f = ctx.fieldTable;
     const CellGrid& g = ctx.settings;
-    return {f.textRef(i + 1, FieldCol::InputType),    f.textRef(i + 1, FieldCol::CheckName),
-            f.textRef(i + 1, FieldCol::Label),        g.textRef(i, SettingsCol::ItemCount),
-            g.textRef(i, SettingsCol::ItemLabels),    g.textRef(i, SettingsCol::ItemValues),
-            g.textRef(i, SettingsCol::OptionSource),  g.textRef(i, SettingsCol::NotNull),
-            g.textRef(i, SettingsCol::MaxLength),     g.textRef(i, SettingsCol::CharSize)};
+    return {f.textRef(i + 1, FieldCol::InputType),   f.textRef(i + 1, FieldCol::CheckName),
+            f.textRef(i + 1, FieldCol::Label),       g.textRef(i, SettingsCol::ItemCount),
+            g.textRef(i, SettingsCol::ItemLabels),   g.textRef(i, SettingsCol::ItemValues),
+            g.textRef(i, SettingsCol::OptionSource), g.textRef(i, SettingsCol::NotNull),
+            g.textRef(i, SettingsCol::MaxLength),    g.textRef(i, SettingsCol::CharSize)};
 }
 
 // The radio group: each item's label, a blank and its input. With `sized` the inputs
@@ -43,7 +45,7 @@ bool appendRadioGroup(const FieldPassContext& ctx, QString& group, const FieldSp
             prepareInput(ctx.render, name, s.inputType, s.checkName, value, s.optionSource);
         if (sized && !(f.inert && c.isInert(label)))
             return false;
-        pagegen::appendAll(group, {label, u" "});
+        pagegen::appendAll(group, {label, u" "_sv});
         if (sized)
             f.sizedTag->appendInOnePass(group, {f.valueText, f.valueText, name, s.inputType, name,
                                                 f.checkAttribute, sized[0], sized[1]});
@@ -110,30 +112,30 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
 
     // A limit that reads as 0 (a column without a size) would make an input nobody can
     // type into, so it writes no maxlength at all.
-    w.size.resize(0);
+    pagegen::clearKeepingRoom(w.size);
     if (!s.charSize.isEmpty())
-        pagegen::appendAll(w.size, {u" size=\"", s.charSize, u"\""});
-    w.maxLength.resize(0);
+        pagegen::appendAll(w.size, {u" size=\""_sv, s.charSize, u"\""_sv});
+    pagegen::clearKeepingRoom(w.maxLength);
     if (!s.maxLength.isEmpty() && pagegen::leadingNumber(s.maxLength) != 0)
-        pagegen::appendAll(w.maxLength, {u" maxlength=\"", s.maxLength, u"\""});
+        pagegen::appendAll(w.maxLength, {u" maxlength=\""_sv, s.maxLength, u"\""_sv});
 
     // The field's input goes into its row: written with the row in one pass when the
     // rows so far are closed and nothing filled in is live, else into the whole rows
     // as the replacements one after the other do it.
     const double count = pagegen::leadingNumber(s.itemCount);
-    const bool radioGroup = s.inputType == QLatin1String("Radio") && count > 1;
-    const bool select = s.inputType == QLatin1String("Select");
+    const bool radioGroup = pagegen::sameText(s.inputType, u"Radio") && count > 1;
+    const bool select = pagegen::sameText(s.inputType, u"Select");
     const bool hasInput = radioGroup || select || count == 1;
     const bool oneRow = hasInput && c.rowsInOnePass && parts.formRows.isClosed() &&
                         c.isInert(s.label) && c.isInert(name) && c.isInert(s.inputType) &&
                         c.isInert(w.size) && c.isInert(w.maxLength);
     const QStringView sized[2] = {w.size, w.maxLength};
     bool inOnePass = false;
-    w.input.resize(0);
+    pagegen::clearKeepingRoom(w.input);
     if (radioGroup) {
         inOnePass = oneRow && appendRadioGroup(ctx, w.input, s, name, sized);
         if (!inOnePass) {
-            w.input.resize(0);
+            pagegen::clearKeepingRoom(w.input);
             (void)appendRadioGroup(ctx, w.input, s, name, nullptr);
         }
     } else if (select) {
@@ -149,8 +151,8 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
             prepareInput(ctx.render, name, s.inputType, s.checkName, s.itemLabels, s.optionSource);
         inOnePass = oneRow && f.inert;
         if (inOnePass)
-            f.sizedTag->appendInOnePass(w.input, {f.valueText, f.valueText, name, s.inputType,
-                                                  name, f.checkAttribute, sized[0], sized[1]});
+            f.sizedTag->appendInOnePass(w.input, {f.valueText, f.valueText, name, s.inputType, name,
+                                                  f.checkAttribute, sized[0], sized[1]});
         else
             f.tag->appendTo(w.input,
                             {f.valueText, f.valueText, name, s.inputType, name, f.checkAttribute});
@@ -177,7 +179,7 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
 
     const QStringView check = pagegen::trimmedView(s.checkName);
     if (!check.isEmpty()) {
-        w.cell.resize(0);
+        pagegen::clearKeepingRoom(w.cell);
         w.cell += check;
         if (!parts.checksInFunctions.contains(w.cell)) {
             for (const CheckChoice& choice : t.checkChoices)
@@ -189,25 +191,26 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     }
 
     if (pagegen::strictNumber(s.notNull) == 1 &&
-        pagegen::trimmedView(s.inputType) != QLatin1String("View"))
+        !pagegen::sameText(pagegen::trimmedView(s.inputType), u"View"))
         c.fieldCheckLine.appendTo(parts.checkLines, {name});
 
-    if (s.inputType != QLatin1String("File")) {
+    if (!pagegen::sameText(s.inputType, u"File")) {
         // A view field only shows the stored value and posts nothing: updating it would
         // overwrite the stored value with an empty text.
-        if (s.inputType != QLatin1String("View"))
-            pagegen::appendAll(parts.setList, {name, u"='$", lower, u"',"});
-        pagegen::appendAll(parts.valueList, {u"'$", lower, u"',"});
+        if (!pagegen::sameText(s.inputType, u"View"))
+            pagegen::appendAll(parts.setList, {name, u"='$"_sv, lower, u"',"_sv});
+        pagegen::appendAll(parts.valueList, {u"'$"_sv, lower, u"',"_sv});
         const RequestEscapeForm escape = requestEscapeForm(ctx.commandPhp);
-        pagegen::appendAll(parts.declarations, {u"$", lower, u" = ", escape.open, u"$_POST[\"",
-                                                name, u"\"]", escape.close, u";\r\n"});
+        pagegen::appendAll(parts.declarations,
+                           {u"$"_sv, lower, u" = "_sv, escape.open, u"$_POST[\""_sv, name,
+                            u"\"]"_sv, escape.close, u";\r\n"_sv});
     } else {
         pagegen::appendAll(parts.declarations,
-                           {u"$", lower, u" = $_FILES[\"", name, u"\"];\r\n"});
+                           {u"$"_sv, lower, u" = $_FILES[\""_sv, name, u"\"];\r\n"_sv});
         parts.uploadCheck = QString(t.uploadCheck).replace(QStringLiteral("{fielddata}"), name);
         parts.valueList += QStringLiteral("'$picup',");
         parts.uploadCode = QString(t.uploadCode).replace(QStringLiteral("{fielddata}"), name);
         parts.hasFile = true;
     }
-    pagegen::appendAll(parts.fieldList, {name, u","});
+    pagegen::appendAll(parts.fieldList, {name, u","_sv});
 }

@@ -53,7 +53,8 @@ bool FormRowsText::isClosed() const
     return true;
 }
 
-void FormRowsText::appendClosed(const ReplaceChain& chain, std::initializer_list<QStringView> values)
+void FormRowsText::appendClosed(const ReplaceChain& chain,
+                                std::initializer_list<QStringView> values)
 {
     chain.appendInOnePass(m_text, values);
     m_scanFrom.fill(m_text.size());

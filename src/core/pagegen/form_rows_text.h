@@ -55,6 +55,6 @@ private:
     QString m_text;
     // No occurrence of placeholder i starts before m_scanFrom[i].
     std::array<qsizetype, 3> m_scanFrom{0, 0, 0};
-    std::vector<qsizetype> m_at; // kept between calls to save an allocation per field
+    std::vector<qsizetype> m_at;  // kept between calls to save an allocation per field
     mutable bool m_closed = true; // known closed; when false, isClosed() looks
 };

@@ -93,7 +93,7 @@ PageResult generatePage(const PageInputs& in)
     const TemplateStore& t = in.templates;
     PageParts parts(in.formRowsMode);
     const SettingsLookup lookup(in.settings);
-    const CompiledTemplates compiled(t);
+    const CompiledTemplates compiled(t, in.formRowsMode == FormRowsMode::Naive);
     const FieldPassContext ctx{{t, compiled, in.sessionKind, in.selectCounter, lookup},
                                in.fieldTable,
                                in.settings,
@@ -112,8 +112,8 @@ PageResult generatePage(const PageInputs& in)
     if (in.pageKind == PageKind::Update)
         p.replaceAll(QStringLiteral("INSERT"), QStringLiteral("UPDATE"));
 
-    // Moved, not copied: the page takes over the long texts, so that a later
-    // replacement inside them edits them in place instead of copying them.
+    // Moved, not copied: the upload check is then added in the declarations' own
+    // buffer, and the page shares that buffer instead of copying it.
     QString declarations = std::move(parts.declarations);
     if (parts.hasFile)
         declarations += kCrLf + crLfFor(parts.uploadCheck);

@@ -85,7 +85,7 @@ bool plainDigits(const QString& text, double& value)
 
 namespace pagegen {
 
-double leadingNumber(const QString& text)
+double detail::leadingNumber(const QString& text)
 {
     double plain = 0;
     if (plainDigits(text, plain))
@@ -94,7 +94,7 @@ double leadingNumber(const QString& text)
     return readNumber(text, pos, true).value_or(0.0);
 }
 
-double strictNumber(const QString& text)
+double detail::strictNumber(const QString& text)
 {
     double plain = 0;
     if (plainDigits(text, plain))

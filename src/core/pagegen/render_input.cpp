@@ -4,6 +4,8 @@
 #include "fields/field_cells.h"
 #include "pagegen/number_text.h"
 
+using namespace pagegen::literals;
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -111,12 +113,11 @@ CompiledTemplates::CompiledTemplates(const TemplateStore& t, bool literal)
     QString mark = QStringLiteral("\uE000");
     while (t.viewDataCell.contains(mark))
         mark += QChar(0xE000);
-    viewDataCellByName =
-        ReplaceChain(QString(t.viewDataCell)
-                         .replace(QStringLiteral("{fieldtable}"),
-                                  QStringLiteral("<input type='text' name='") + mark +
-                                      QStringLiteral("'>")),
-                     {mark}, literal);
+    viewDataCellByName = ReplaceChain(
+        QString(t.viewDataCell)
+            .replace(QStringLiteral("{fieldtable}"),
+                     QStringLiteral("<input type='text' name='") + mark + QStringLiteral("'>")),
+        {mark}, literal);
     const QString fieldTable = QStringLiteral("{fieldtable}");
     rowsInOnePass = !literal && formRowSized.onePass() && inputTagSized.onePass() &&
                     textareaTagSized.onePass() && viewTagSized.onePass() &&
@@ -142,13 +143,13 @@ bool CompiledTemplates::isInert(QStringView text) const
     return open < 0;
 }
 
-const CompiledTemplates::CheckAttribute&
-CompiledTemplates::checkAttribute(const TemplateStore& t, QStringView check) const
+const CompiledTemplates::CheckAttribute& CompiledTemplates::checkAttribute(const TemplateStore& t,
+                                                                           QStringView check) const
 {
     if (check == m_lastCheck && !m_lastCheck.isNull())
         return m_lastAttribute;
     QString& key = scratch.key;
-    key.resize(0);
+    pagegen::clearKeepingRoom(key);
     key += check;
     auto known = m_checkAttributes.constFind(key);
     if (known == m_checkAttributes.constEnd()) {
@@ -168,19 +169,20 @@ InputFill prepareInput(const RenderContext& ctx, QStringView name, const QString
                        QStringView checkName, QStringView value, const QString& valueSource)
 {
     const CompiledTemplates& c = ctx.compiled;
-    const bool view = inputType == QLatin1String("View");
-    const bool textarea = !view && inputType == QLatin1String("Textarea");
+    const bool view = pagegen::sameText(inputType, u"View");
+    const bool textarea = !view && pagegen::sameText(inputType, u"Textarea");
     const ReplaceChain* tag = view ? &c.viewTag : textarea ? &c.textareaTag : &c.inputTag;
-    const ReplaceChain* sizedTag =
-        view ? &c.viewTagSized : textarea ? &c.textareaTagSized : &c.inputTagSized;
+    const ReplaceChain* sizedTag = view       ? &c.viewTagSized
+                                   : textarea ? &c.textareaTagSized
+                                              : &c.inputTagSized;
     const double source = pagegen::strictNumber(valueSource);
     QStringView valueText;
     if (!value.isEmpty() && source == 0) {
         QString& quotedName = c.scratch.quoted;
-        quotedName.resize(0);
-        pagegen::appendAll(quotedName, {u"\"", name, u"\""});
+        pagegen::clearKeepingRoom(quotedName);
+        pagegen::appendAll(quotedName, {u"\""_sv, name, u"\""_sv});
         QString& echo = c.scratch.value;
-        echo.resize(0);
+        pagegen::clearKeepingRoom(echo);
         echo += QLatin1String("<?php echo ");
         c.resultRef.appendTo(echo, {quotedName});
         echo += QLatin1String(";?>");
@@ -196,9 +198,8 @@ InputFill prepareInput(const RenderContext& ctx, QStringView name, const QString
     return {tag, sizedTag, valueText, attribute.text, attribute.inert && c.isInert(valueText)};
 }
 
-void appendInput(const RenderContext& ctx, QString& out, QStringView name,
-                 const QString& inputType, QStringView checkName, QStringView value,
-                 const QString& valueSource)
+void appendInput(const RenderContext& ctx, QString& out, QStringView name, const QString& inputType,
+                 QStringView checkName, QStringView value, const QString& valueSource)
 {
     const InputFill f = prepareInput(ctx, name, inputType, checkName, value, valueSource);
     f.tag->appendTo(out, {f.valueText, f.valueText, name, inputType, name, f.checkAttribute});
@@ -236,8 +237,7 @@ void appendTypedOptions(const RenderContext& ctx, QString& options, int row)
     const QString& valueList = settings.textRef(row, SettingsCol::ItemValues);
     const TemplateStore& t = ctx.templates;
     const ReplaceChain& tag = ctx.compiled.optionTag;
-    if (ctx.compiled.literal || !tag.onePass() || holdsBrace(labelList) ||
-        holdsBrace(valueList)) {
+    if (ctx.compiled.literal || !tag.onePass() || holdsBrace(labelList) || holdsBrace(valueList)) {
         QString labels = labelList;
         QString values = valueList;
         for (long long i = 0; i < count; ++i) {
@@ -322,21 +322,21 @@ QStringView selectOptions(const RenderContext& ctx, QStringView name)
     const quint16 k = ++ctx.selectCounter;
     const CellGrid& settings = ctx.settings.grid();
     QString& key = ctx.compiled.scratch.key;
-    key.resize(0);
-    pagegen::appendAll(key, {u"Select ", name});
+    pagegen::clearKeepingRoom(key);
+    pagegen::appendAll(key, {u"Select "_sv, name});
     const int found = ctx.settings.lastRowWithKey(key);
     const QString& sourceTable = settings.textRef(found, SettingsCol::SourceTable);
     // A list fed from a table holds field names, not comma lists, in its label and
     // value cells, so its typed options are not read at all. Without a row of its own
     // the list takes its typed options from the first row.
     QString& options = ctx.compiled.scratch.options;
-    options.resize(0);
+    pagegen::clearKeepingRoom(options);
     if (sourceTable.isEmpty())
         appendTypedOptions(ctx, options, found >= 0 ? found : 0);
     else
-        options = databaseOptions(ctx, k, sourceTable,
-                                  settings.textRef(found, SettingsCol::ItemLabels),
-                                  settings.textRef(found, SettingsCol::ItemValues));
+        options =
+            databaseOptions(ctx, k, sourceTable, settings.textRef(found, SettingsCol::ItemLabels),
+                            settings.textRef(found, SettingsCol::ItemValues));
     options += kCrLf;
     return options;
 }

@@ -42,7 +42,7 @@ struct CompiledTemplates {
     // The view data cell with its plain text input around the name, filled with the
     // name alone.
     ReplaceChain viewDataCellByName;
-    ReplaceChain fieldCheckLine;                 // "{fieldcheck}"
+    ReplaceChain fieldCheckLine; // "{fieldcheck}"
 
     ReplaceChain optionTag; // "{voptionlable}", then "{voptionvalue}"
     ReplaceChain selectTag; // "{vselectname}", "{vjavas}", "{voption}"
@@ -110,9 +110,8 @@ struct InputFill {
                                      QStringView value, const QString& valueSource);
 
 // The same input appended to `out` (which must not be one of the scratch texts).
-void appendInput(const RenderContext& ctx, QString& out, QStringView name,
-                 const QString& inputType, QStringView checkName, QStringView value,
-                 const QString& valueSource);
+void appendInput(const RenderContext& ctx, QString& out, QStringView name, const QString& inputType,
+                 QStringView checkName, QStringView value, const QString& valueSource);
 
 // The select list of field `name`, numbered by the next SelectCounter value.
 [[nodiscard]] QString RenderSelect(const RenderContext& ctx, const QString& name);

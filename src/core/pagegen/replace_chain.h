@@ -12,6 +12,15 @@
 
 namespace pagegen {
 
+namespace literals {
+// A view of a string literal whose length is known when compiling, where a view made
+// from the array would measure it at run time.
+constexpr QStringView operator""_sv(const char16_t* text, size_t size)
+{
+    return QStringView(text, static_cast<qsizetype>(size));
+}
+} // namespace literals
+
 // Makes room for `more` characters after the text, growing geometrically so that a
 // long text being built is not copied again and again.
 void makeRoom(QString& out, qsizetype more);
@@ -73,6 +82,29 @@ inline QStringView trimmedView(QStringView text)
     if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
         return text;
     return text.trimmed();
+}
+
+// Empties a reused text, keeping its buffer, without a call.
+inline void clearKeepingRoom(QString& text)
+{
+    QString::DataPointer& d = text.data_ptr();
+    if (d.needsDetach()) {
+        text.resize(0);
+        return;
+    }
+    d.size = 0;
+    d.data()[0] = u'\0';
+}
+
+// Equality with a short literal, inline: the generator asks this of every field.
+template <size_t N> inline bool sameText(QStringView text, const char16_t (&literal)[N])
+{
+    if (text.size() != static_cast<qsizetype>(N - 1))
+        return false;
+    for (size_t i = 0; i + 1 < N; ++i)
+        if (text[static_cast<qsizetype>(i)].unicode() != literal[i])
+            return false;
+    return true;
 }
 
 // Where the first "{" of the text is, or -1.

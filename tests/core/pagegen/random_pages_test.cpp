@@ -29,7 +29,7 @@ template <typename T> const T& pick(QRandomGenerator& rng, const QList<T>& list)
 QString text(QRandomGenerator& rng, const QStringList& plain)
 {
     static const QStringList live = {
-        s("{fieldtable}"), s("{size}"),      s("{maxlength}"), s("{"),       s("}"),
+        s("{fieldtable}"), s("{size}"),      s("{maxlength}"), s("{"),        s("}"),
         s("{field"),       s("table}"),      s("{headtable}"), s("{vjavas}"), s("{voptionvalue}"),
         s("{vinputname}"), s("{voption}"),   s("vbCrLf"),      s("INSERT"),   s("{selectdb}"),
         s("{tablehead}"),  s("{vrecordset}")};
@@ -49,7 +49,8 @@ fixture::Field randomField(QRandomGenerator& rng, int index)
     f.name = text(rng, {s("id"), s("Name"), s("ราคา"), s("Note_%1").arg(index)});
     f.inputType = pick(rng, types);
     f.label = text(rng, {s(""), s("ชื่อ"), s("Label <b>"), s("x")});
-    f.checkName = pick(rng, QStringList{s(""), s(""), s("isNumber"), s(" isEmail "), s("{vjavas}")});
+    f.checkName =
+        pick(rng, QStringList{s(""), s(""), s("isNumber"), s(" isEmail "), s("{vjavas}")});
     f.itemCount = pick(rng, QStringList{s("1"), s("1"), s("2"), s("3"), s("0"), s(" 2 ")});
     f.itemLabels = text(rng, {s(""), s("a,b,c,"), s("แดง,Green,"), s("only"), s("x,")});
     f.itemValues = text(rng, {s("1,2,3,"), s("r,g,"), s(""), s("v,")});
@@ -76,14 +77,15 @@ void perturb(QRandomGenerator& rng, TemplateStore& t)
                                           s("<tr>{headtable}{fieldtable}{fieldtable}</tr>{"),
                                           s("}<td>{headtable}</td><td>{fieldtable}</td>")});
     if (rng.bounded(3) == 0)
-        t.inputTag = pick(
-            rng, QStringList{s("<input name=\"{vinputname}\"{size}{maxlength}>{fieldtable}"),
-                             s("<input {{vinputname}} value=\"{vinputvalue}\"{size}>"),
-                             s("<input value=\"{vinputvalue}\"{maxlength}{size}{vjavas}>"),
-                             s("<input {vinputtype}{size{maxlength}}>")});
+        t.inputTag =
+            pick(rng, QStringList{s("<input name=\"{vinputname}\"{size}{maxlength}>{fieldtable}"),
+                                  s("<input {{vinputname}} value=\"{vinputvalue}\"{size}>"),
+                                  s("<input value=\"{vinputvalue}\"{maxlength}{size}{vjavas}>"),
+                                  s("<input {vinputtype}{size{maxlength}}>")});
     if (rng.bounded(4) == 0)
-        t.optionTag = pick(rng, QStringList{s("<option {voptionvalue}>{voptionlable}{voptionvalue}"),
-                                            s("<option value=\"{voptionvalue{voptionlable}}\">")});
+        t.optionTag =
+            pick(rng, QStringList{s("<option {voptionvalue}>{voptionlable}{voptionvalue}"),
+                                  s("<option value=\"{voptionvalue{voptionlable}}\">")});
     if (rng.bounded(4) == 0)
         t.resultRef = pick(rng, QStringList{s("h({size}[{vnamefiled}])"), s("h({vnamefiled}{")});
 }
