@@ -177,8 +177,10 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
         parts.hasRecordQuery = true;
     }
 
+    // A check no choice's attribute holds adds nothing however often it comes; the
+    // field's check attribute has already said whether one does.
     const QStringView check = pagegen::trimmedView(s.checkName);
-    if (!check.isEmpty()) {
+    if (!check.isEmpty() && !c.checkAttribute(t, check).text.isEmpty()) {
         pagegen::clearKeepingRoom(w.cell);
         w.cell += check;
         if (!parts.checksInFunctions.contains(w.cell)) {

@@ -46,7 +46,8 @@ int SettingsLookup::lastRowWithKey(QStringView key) const
         for (int r = 0; r < m_settings.rows(); ++r) {
             const QStringView rowKey =
                 pagegen::trimmedView(m_settings.textRef(r, SettingsCol::ItemKey));
-            if (rowKey.startsWith(QLatin1String("Select ")))
+            if (rowKey.size() > 7 && rowKey.front() == QLatin1Char('S') &&
+                rowKey.first(7) == QLatin1String("Select "))
                 (*m_rows)[u16(rowKey)] = r;
         }
     }
@@ -124,11 +125,8 @@ CompiledTemplates::CompiledTemplates(const TemplateStore& t, bool literal)
                     !t.inputTag.contains(fieldTable) && !t.textareaTag.contains(fieldTable);
 }
 
-bool CompiledTemplates::isInert(QStringView text) const
+bool CompiledTemplates::tokensAreInert(QStringView text, qsizetype open)
 {
-    qsizetype open = pagegen::firstOpenBrace(text);
-    if (open < 0)
-        return true;
     for (qsizetype i = open + 1; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c == u'{') {

@@ -57,7 +57,11 @@ struct CompiledTemplates {
     ReplaceChain formRowSized; // "{headtable}", "{fieldtable}", "{size}", "{maxlength}"
     bool rowsInOnePass = false;
     // No "{" left open and no token that any of the field's chains replaces.
-    [[nodiscard]] bool isInert(QStringView text) const;
+    [[nodiscard]] bool isInert(QStringView text) const
+    {
+        const qsizetype open = pagegen::firstOpenBrace(text);
+        return open < 0 || tokensAreInert(text, open);
+    }
 
     // The check attribute for a trimmed check name: " " + the attribute of the last
     // choice holding the name, or empty; and whether it is inert. Remembered per name
@@ -77,6 +81,9 @@ struct CompiledTemplates {
     mutable Scratch scratch;
 
 private:
+    // isInert from the first "{" on.
+    [[nodiscard]] static bool tokensAreInert(QStringView text, qsizetype open);
+
     mutable QHash<QString, CheckAttribute> m_checkAttributes;
     mutable QString m_lastCheck;
     mutable CheckAttribute m_lastAttribute;

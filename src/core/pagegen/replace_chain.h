@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -110,11 +111,22 @@ template <size_t N> inline bool sameText(QStringView text, const char16_t (&lite
 // Where the first "{" of the text is, or -1.
 inline qsizetype firstOpenBrace(QStringView text)
 {
-    // Most texts are short: a plain loop beats the set-up of a vectorised search.
-    if (text.size() > 24)
+    // Most texts are short: four characters at a time in a plain word beat the set-up
+    // of a vectorised search.
+    const qsizetype n = text.size();
+    if (n > 24)
         return text.indexOf(QLatin1Char('{'));
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == QLatin1Char('{'))
+    const char16_t* chars = text.utf16();
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t word;
+        std::memcpy(&word, chars + i, sizeof word);
+        word ^= 0x007B007B007B007BULL; // a "{" becomes a zero lane
+        if ((word - 0x0001000100010001ULL) & ~word & 0x8000800080008000ULL)
+            break;
+    }
+    for (; i < n; ++i)
+        if (chars[i] == u'{')
             return i;
     return -1;
 }
