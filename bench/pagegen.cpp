@@ -8,11 +8,13 @@
 #include "db/c_mysql.h"
 #include "db/database_session.h"
 #include "pagegen/generate_page.h"
+#include "pagegen/page_memory.h"
 #include "templates/template_loaders.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
@@ -265,6 +267,65 @@ void BM_ReadFieldList1000Odbc(benchmark::State& state)
 }
 BENCHMARK(BM_ReadFieldList1000Odbc)->Unit(benchmark::kMillisecond);
 
+// The two side by side in one loop, so that a machine whose speed drifts from one
+// benchmark to the next (a shared virtual machine) weighs both alike: each round
+// reads the 1,000-field list over the direct client and generates a 1,000-field
+// insert page. `generate_per_read` below 1 means generation is the faster.
+void BM_GenerateAgainstFieldListRead1000(benchmark::State& state)
+{
+    CMysql mysql;
+    if (!makeWideTable(state, mysql))
+        return;
+    const Table t = table(1000);
+    const NamedTable connection(5);
+    const NamedTable condition = {{s("updatewhere"), s(" id = '1'")}};
+    using Clock = std::chrono::steady_clock;
+    Clock::duration reading{}, generating{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const auto fields = mysql.list_fields(s("bench_wide_1000"), s("%"));
+        benchmark::DoNotOptimize(fields);
+        const Clock::time_point read = Clock::now();
+        quint16 counter = 0;
+        const PageInputs in{benchTemplates(),
+                            t.fieldTable,
+                            t.settings,
+                            t.names,
+                            s("wide"),
+                            PageKind::Insert,
+                            CommandPhp::Direct,
+                            SessionKind::DirectMySql,
+                            s("images"),
+                            connection,
+                            condition,
+                            counter,
+                            FormRowsMode::Tracked};
+        const PageResult r = generatePage(in);
+        benchmark::DoNotOptimize(r.page.constData());
+        generating += Clock::now() - read;
+        reading += read - start;
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    auto ms = [rounds](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / rounds;
+    };
+    state.counters["read_ms"] = ms(reading);
+    state.counters["generate_ms"] = ms(generating);
+    state.counters["generate_per_read"] = ms(generating) / ms(reading);
+    (void)mysql.query(s("DROP TABLE bench_wide_1000"));
+}
+BENCHMARK(BM_GenerateAgainstFieldListRead1000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+// The memory set-up of the program, so that pages are measured as it writes them.
+int main(int argc, char** argv)
+{
+    pagegen::keepPageMemory();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,6 +3,7 @@
 #include "cli_common.h"
 #include "cli_registry.h"
 #include "common/ostrafel_error.h"
+#include "pagegen/page_memory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,6 +46,7 @@ const CliCommand* findCommand(const QString& name)
 
 int main(int argc, char* argv[])
 {
+    pagegen::keepPageMemory();
     QCoreApplication app(argc, argv);
     CliContext context;
     context.startDirectory = QDir::currentPath();

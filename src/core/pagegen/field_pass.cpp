@@ -45,7 +45,7 @@ bool appendRadioGroup(const FieldPassContext& ctx, QString& group, const FieldSp
             prepareInput(ctx.render, name, s.inputType, s.checkName, value, s.optionSource);
         if (sized && !(f.inert && c.isInert(label)))
             return false;
-        pagegen::appendAll(group, {label, u" "_sv});
+        pagegen::appendAll(group, label, u" "_sv);
         if (sized)
             f.sizedTag->appendInOnePass(group, {f.valueText, f.valueText, name, s.inputType, name,
                                                 f.checkAttribute, sized[0], sized[1]});
@@ -114,10 +114,10 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     // type into, so it writes no maxlength at all.
     pagegen::clearKeepingRoom(w.size);
     if (!s.charSize.isEmpty())
-        pagegen::appendAll(w.size, {u" size=\""_sv, s.charSize, u"\""_sv});
+        pagegen::appendAll(w.size, u" size=\""_sv, s.charSize, u"\""_sv);
     pagegen::clearKeepingRoom(w.maxLength);
     if (!s.maxLength.isEmpty() && pagegen::leadingNumber(s.maxLength) != 0)
-        pagegen::appendAll(w.maxLength, {u" maxlength=\""_sv, s.maxLength, u"\""_sv});
+        pagegen::appendAll(w.maxLength, u" maxlength=\""_sv, s.maxLength, u"\""_sv);
 
     // The field's input goes into its row: written with the row in one pass when the
     // rows so far are closed and nothing filled in is live, else into the whole rows
@@ -130,7 +130,8 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
                         c.isInert(s.label) && c.isInert(name) && c.isInert(s.inputType) &&
                         c.isInert(w.size) && c.isInert(w.maxLength);
     const QStringView sized[2] = {w.size, w.maxLength};
-    bool inOnePass = false;
+    bool inOnePass = false; // the input is in w.input, ready for a row in one pass
+    bool written = false;   // the row is written already
     pagegen::clearKeepingRoom(w.input);
     if (radioGroup) {
         inOnePass = oneRow && appendRadioGroup(ctx, w.input, s, name, sized);
@@ -140,26 +141,31 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
         }
     } else if (select) {
         const QStringView options = selectOptions(ctx.render, name);
-        inOnePass = oneRow && c.selectTagSized.onePass() && c.isInert(options);
-        if (inOnePass)
-            c.selectTagSized.appendInOnePass(w.input,
-                                             {name, QStringView(), options, sized[0], sized[1]});
-        else
+        if (oneRow && c.selectTagSized.onePass() && c.isInert(options)) {
+            parts.formRows.appendClosed(c.formRowSized, {s.label, {}, w.size, w.maxLength}, 1,
+                                        c.selectTagSized, {name, {}, options, w.size, w.maxLength});
+            written = true;
+        } else {
             c.selectTag.appendTo(w.input, {name, QStringView(), options});
+        }
     } else if (count == 1) {
         const InputFill f =
             prepareInput(ctx.render, name, s.inputType, s.checkName, s.itemLabels, s.optionSource);
-        inOnePass = oneRow && f.inert;
-        if (inOnePass)
-            f.sizedTag->appendInOnePass(w.input, {f.valueText, f.valueText, name, s.inputType, name,
-                                                  f.checkAttribute, sized[0], sized[1]});
-        else
+        if (oneRow && f.inert) {
+            // The input goes straight into its row.
+            parts.formRows.appendClosed(c.formRowSized, {s.label, {}, w.size, w.maxLength}, 1,
+                                        *f.sizedTag,
+                                        {f.valueText, f.valueText, name, s.inputType, name,
+                                         f.checkAttribute, w.size, w.maxLength});
+            written = true;
+        } else {
             f.tag->appendTo(w.input,
                             {f.valueText, f.valueText, name, s.inputType, name, f.checkAttribute});
+        }
     }
     if (inOnePass) {
         parts.formRows.appendClosed(c.formRowSized, {s.label, w.input, w.size, w.maxLength});
-    } else {
+    } else if (!written) {
         parts.formRows.append(c.formRow, {s.label});
         if (hasInput)
             parts.formRows.replaceAll(FormRowsText::FieldTable, w.input);
@@ -200,19 +206,18 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
         // A view field only shows the stored value and posts nothing: updating it would
         // overwrite the stored value with an empty text.
         if (!pagegen::sameText(s.inputType, u"View"))
-            pagegen::appendAll(parts.setList, {name, u"='$"_sv, lower, u"',"_sv});
-        pagegen::appendAll(parts.valueList, {u"'$"_sv, lower, u"',"_sv});
+            pagegen::appendAll(parts.setList, name, u"='$"_sv, lower, u"',"_sv);
+        pagegen::appendAll(parts.valueList, u"'$"_sv, lower, u"',"_sv);
         const RequestEscapeForm escape = requestEscapeForm(ctx.commandPhp);
-        pagegen::appendAll(parts.declarations,
-                           {u"$"_sv, lower, u" = "_sv, escape.open, u"$_POST[\""_sv, name,
-                            u"\"]"_sv, escape.close, u";\r\n"_sv});
+        pagegen::appendAll(parts.declarations, u"$"_sv, lower, u" = "_sv, escape.open,
+                           u"$_POST[\""_sv, name, u"\"]"_sv, escape.close, u";\r\n"_sv);
     } else {
-        pagegen::appendAll(parts.declarations,
-                           {u"$"_sv, lower, u" = $_FILES[\""_sv, name, u"\"];\r\n"_sv});
+        pagegen::appendAll(parts.declarations, u"$"_sv, lower, u" = $_FILES[\""_sv, name,
+                           u"\"];\r\n"_sv);
         parts.uploadCheck = QString(t.uploadCheck).replace(QStringLiteral("{fielddata}"), name);
         parts.valueList += QStringLiteral("'$picup',");
         parts.uploadCode = QString(t.uploadCode).replace(QStringLiteral("{fielddata}"), name);
         parts.hasFile = true;
     }
-    pagegen::appendAll(parts.fieldList, {name, u","_sv});
+    pagegen::appendAll(parts.fieldList, name, u","_sv);
 }

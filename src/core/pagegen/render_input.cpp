@@ -67,8 +67,10 @@ QString takeListItem(QString& list)
 
 QStringView takeListItem(QStringView& list)
 {
-    const qsizetype comma = list.indexOf(QLatin1Char(','));
-    if (comma < 0)
+    qsizetype comma = 0;
+    while (comma < list.size() && list[comma] != QLatin1Char(','))
+        ++comma; // items are short: no call for the search
+    if (comma == list.size())
         invalidCall();
     const QStringView item = list.first(comma);
     list = list.sliced(comma + 1);
@@ -178,7 +180,7 @@ InputFill prepareInput(const RenderContext& ctx, QStringView name, const QString
     if (!value.isEmpty() && source == 0) {
         QString& quotedName = c.scratch.quoted;
         pagegen::clearKeepingRoom(quotedName);
-        pagegen::appendAll(quotedName, {u"\""_sv, name, u"\""_sv});
+        pagegen::appendAll(quotedName, u"\""_sv, name, u"\""_sv);
         QString& echo = c.scratch.value;
         pagegen::clearKeepingRoom(echo);
         echo += QLatin1String("<?php echo ");
@@ -252,8 +254,8 @@ void appendTypedOptions(const RenderContext& ctx, QString& options, int row)
     for (long long i = 0; i < count; ++i) {
         const QStringView label = takeListItem(labels);
         const QStringView value = takeListItem(values);
-        options += kCrLf;
-        tag.appendTo(options, {label, value});
+        pagegen::appendAll(options, u"\r\n"_sv);
+        tag.appendInOnePass(options, {label, value}); // no brace in either: one pass holds
     }
 }
 
@@ -321,7 +323,7 @@ QStringView selectOptions(const RenderContext& ctx, QStringView name)
     const CellGrid& settings = ctx.settings.grid();
     QString& key = ctx.compiled.scratch.key;
     pagegen::clearKeepingRoom(key);
-    pagegen::appendAll(key, {u"Select "_sv, name});
+    pagegen::appendAll(key, u"Select "_sv, name);
     const int found = ctx.settings.lastRowWithKey(key);
     const QString& sourceTable = settings.textRef(found, SettingsCol::SourceTable);
     // A list fed from a table holds field names, not comma lists, in its label and

@@ -144,14 +144,51 @@ void ReplaceChain::appendInOnePass(QString& out, std::initializer_list<QStringVi
     fill(out, values.begin(), static_cast<qsizetype>(values.size()));
 }
 
-void ReplaceChain::fill(QString& out, const QStringView* values, qsizetype count) const
+qsizetype ReplaceChain::filledSize(const QStringView* values, qsizetype count) const
 {
-    auto value = [&](qsizetype i) { return i < count ? values[i] : QStringView(); };
     qsizetype size = m_literalSize;
     for (const Part& part : m_parts)
-        if (part.rule >= 0)
-            size += value(part.rule).size();
+        if (part.rule >= 0 && part.rule < count)
+            size += values[part.rule].size();
+    return size;
+}
+
+QChar* ReplaceChain::write(QChar* to, const QStringView* values, qsizetype count) const
+{
+    for (const Part& part : m_parts)
+        to = pagegen::copyChars(to, part.rule < 0       ? QStringView(part.literal)
+                                    : part.rule < count ? values[part.rule]
+                                                        : QStringView());
+    return to;
+}
+
+void ReplaceChain::fill(QString& out, const QStringView* values, qsizetype count) const
+{
+    QChar* to = pagegen::extend(out, filledSize(values, count));
+    write(to, values, count);
+}
+
+void ReplaceChain::appendInOnePass(QString& out, std::initializer_list<QStringView> values,
+                                   int nested, const ReplaceChain& inner,
+                                   std::initializer_list<QStringView> innerValues) const
+{
+    const QStringView* innerBegin = innerValues.begin();
+    const auto innerCount = static_cast<qsizetype>(innerValues.size());
+    const qsizetype innerSize = inner.filledSize(innerBegin, innerCount);
+    const QStringView* outer = values.begin();
+    const auto outerCount = static_cast<qsizetype>(values.size());
+    qsizetype size = m_literalSize;
+    for (const Part& part : m_parts)
+        if (part.rule == nested)
+            size += innerSize;
+        else if (part.rule >= 0 && part.rule < outerCount)
+            size += outer[part.rule].size();
     QChar* to = pagegen::extend(out, size);
     for (const Part& part : m_parts)
-        to = pagegen::copyChars(to, part.rule >= 0 ? value(part.rule) : QStringView(part.literal));
+        if (part.rule == nested)
+            to = inner.write(to, innerBegin, innerCount);
+        else
+            to = pagegen::copyChars(to, part.rule < 0            ? QStringView(part.literal)
+                                        : part.rule < outerCount ? outer[part.rule]
+                                                                 : QStringView());
 }

@@ -66,15 +66,13 @@ inline QChar* copyChars(QChar* to, QStringView text)
     return to + text.size();
 }
 
-// Appends the texts in one go: one capacity check and plain copies.
-inline void appendAll(QString& out, std::initializer_list<QStringView> texts)
+// Appends the texts in one go: one capacity check and plain copies. The texts are
+// passed as they are (no list built on the stack), QString or QStringView alike.
+template <typename... Texts> inline void appendAll(QString& out, const Texts&... texts)
 {
-    qsizetype size = 0;
-    for (const QStringView text : texts)
-        size += text.size();
+    const qsizetype size = (qsizetype(0) + ... + QStringView(texts).size());
     QChar* to = extend(out, size);
-    for (const QStringView text : texts)
-        to = copyChars(to, text);
+    ((to = copyChars(to, QStringView(texts))), ...);
 }
 
 // QStringView::trimmed without a call for the usual text that needs no trimming.
@@ -151,10 +149,17 @@ public:
     // The same for a caller that has made sure no value can break the one-pass fill
     // (onePass() holds and each value passes fitsOnePass), which spares the look.
     void appendInOnePass(QString& out, std::initializer_list<QStringView> values) const;
+    // The same where the value for patterns[nested] is `inner` filled in one pass with
+    // `innerValues`: written straight into place rather than built first.
+    void appendInOnePass(QString& out, std::initializer_list<QStringView> values, int nested,
+                         const ReplaceChain& inner,
+                         std::initializer_list<QStringView> innerValues) const;
 
 private:
     void appendTo(QString& out, const QStringView* values, qsizetype count) const;
     void fill(QString& out, const QStringView* values, qsizetype count) const;
+    [[nodiscard]] qsizetype filledSize(const QStringView* values, qsizetype count) const;
+    QChar* write(QChar* to, const QStringView* values, qsizetype count) const;
 
     struct Part {
         QString literal; // used when rule < 0

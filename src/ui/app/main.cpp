@@ -10,6 +10,7 @@
 #include "app/qt_user_interface.h"
 #include "app/single_instance.h"
 #include "app/start_routine.h"
+#include "pagegen/page_memory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     if (instance.anotherCopyRunning())
         return 0;
 
+    pagegen::keepPageMemory();
     QApplication app(argc, argv);
     QtUserInterface ui;
     Program program(ui, QCoreApplication::applicationDirPath(),

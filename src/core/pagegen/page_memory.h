@@ -1,0 +1,11 @@
+// How the process keeps the memory of large pages. A page of a thousand fields is a
+// buffer of a megabyte or more; the C library hands such buffers straight back to the
+// system when they are freed, so the next page starts on fresh memory and pays a page
+// fault for every 4 KiB it writes (on a virtual machine that made generation ten
+// times slower). Kept by the process instead, the memory is reused page after page.
+#pragma once
+
+namespace pagegen {
+// Called once at start by every program that writes pages; harmless to repeat.
+void keepPageMemory();
+} // namespace pagegen
