@@ -144,28 +144,34 @@ Table table(int n)
     return t;
 }
 
+// An insert page of the table for a direct session, as the create-code button writes it.
+PageResult insertPage(const Table& t, FormRowsMode mode)
+{
+    static const NamedTable connection(5);
+    static const NamedTable condition = {{s("updatewhere"), s(" id = '1'")}};
+    quint16 counter = 0;
+    const PageInputs in{benchTemplates(),
+                        t.fieldTable,
+                        t.settings,
+                        t.names,
+                        s("wide"),
+                        PageKind::Insert,
+                        CommandPhp::Direct,
+                        SessionKind::DirectMySql,
+                        s("images"),
+                        connection,
+                        condition,
+                        counter,
+                        mode};
+    return generatePage(in);
+}
+
 void generate(benchmark::State& state, FormRowsMode mode)
 {
     const Table t = table(static_cast<int>(state.range(0)));
-    const NamedTable connection(5);
-    const NamedTable condition = {{s("updatewhere"), s(" id = '1'")}};
     qsizetype bytes = 0;
     for (auto _ : state) {
-        quint16 counter = 0;
-        const PageInputs in{benchTemplates(),
-                            t.fieldTable,
-                            t.settings,
-                            t.names,
-                            s("wide"),
-                            PageKind::Insert,
-                            CommandPhp::Direct,
-                            SessionKind::DirectMySql,
-                            s("images"),
-                            connection,
-                            condition,
-                            counter,
-                            mode};
-        const PageResult r = generatePage(in);
+        const PageResult r = insertPage(t, mode);
         bytes = r.page.size();
         benchmark::DoNotOptimize(r.page.constData());
     }
@@ -277,8 +283,6 @@ void BM_GenerateAgainstFieldListRead1000(benchmark::State& state)
     if (!makeWideTable(state, mysql))
         return;
     const Table t = table(1000);
-    const NamedTable connection(5);
-    const NamedTable condition = {{s("updatewhere"), s(" id = '1'")}};
     using Clock = std::chrono::steady_clock;
     Clock::duration reading{}, generating{};
     for (auto _ : state) {
@@ -286,21 +290,7 @@ void BM_GenerateAgainstFieldListRead1000(benchmark::State& state)
         const auto fields = mysql.list_fields(s("bench_wide_1000"), s("%"));
         benchmark::DoNotOptimize(fields);
         const Clock::time_point read = Clock::now();
-        quint16 counter = 0;
-        const PageInputs in{benchTemplates(),
-                            t.fieldTable,
-                            t.settings,
-                            t.names,
-                            s("wide"),
-                            PageKind::Insert,
-                            CommandPhp::Direct,
-                            SessionKind::DirectMySql,
-                            s("images"),
-                            connection,
-                            condition,
-                            counter,
-                            FormRowsMode::Tracked};
-        const PageResult r = generatePage(in);
+        const PageResult r = insertPage(t, FormRowsMode::Tracked);
         benchmark::DoNotOptimize(r.page.constData());
         generating += Clock::now() - read;
         reading += read - start;

@@ -129,18 +129,8 @@ CompiledTemplates::CompiledTemplates(const TemplateStore& t, bool literal)
 
 bool CompiledTemplates::tokensAreInert(QStringView text, qsizetype open)
 {
-    for (qsizetype i = open + 1; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'{') {
-            open = i;
-        } else if (c == u'}' && open >= 0) {
-            const QStringView token = text.sliced(open, i - open + 1);
-            if (kFieldPatterns.contains(token))
-                return false;
-            open = -1;
-        }
-    }
-    return open < 0;
+    return pagegen::tokensPass(text, open,
+                               [](QStringView token) { return kFieldPatterns.contains(token); });
 }
 
 const CompiledTemplates::CheckAttribute& CompiledTemplates::checkAttribute(const TemplateStore& t,

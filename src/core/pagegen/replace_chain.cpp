@@ -26,22 +26,13 @@ void pagegen::makeRoom(QString& out, qsizetype more)
 
 bool ReplaceChain::fitsOnePass(QStringView value, qsizetype index) const
 {
-    qsizetype open = pagegen::firstOpenBrace(value);
-    if (open < 0)
-        return true;
-    for (qsizetype i = open + 1; i < value.size(); ++i) {
-        const char16_t c = value[i].unicode();
-        if (c == u'{') {
-            open = i;
-        } else if (c == u'}' && open >= 0) {
-            const QStringView token = value.sliced(open, i - open + 1);
-            for (qsizetype later = index + 1; later < m_patterns.size(); ++later)
-                if (token == m_patterns[later])
-                    return false;
-            open = -1;
-        }
-    }
-    return open < 0;
+    const qsizetype open = pagegen::firstOpenBrace(value);
+    return open < 0 || pagegen::tokensPass(value, open, [&](QStringView token) {
+               for (qsizetype later = index + 1; later < m_patterns.size(); ++later)
+                   if (token == m_patterns[later])
+                       return true;
+               return false;
+           });
 }
 
 ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, bool sequential)

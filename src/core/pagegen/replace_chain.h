@@ -129,6 +129,24 @@ inline qsizetype firstOpenBrace(QStringView text)
     return -1;
 }
 
+// Whether no "{" of the text, from `open` (its first) on, is left unclosed and no
+// "{...}" token in it is live (isLive(token) false for all).
+template <typename IsLive>
+[[nodiscard]] bool tokensPass(QStringView text, qsizetype open, IsLive isLive)
+{
+    for (qsizetype i = open + 1; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'{') {
+            open = i;
+        } else if (c == u'}' && open >= 0) {
+            if (isLive(text.sliced(open, i - open + 1)))
+                return false;
+            open = -1;
+        }
+    }
+    return open < 0;
+}
+
 } // namespace pagegen
 
 class ReplaceChain {
