@@ -192,20 +192,15 @@ void BM_GeneratePageNaive(benchmark::State& state)
     generate(state, FormRowsMode::Naive);
 }
 
-BENCHMARK(BM_GeneratePage)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(4096)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(BM_GeneratePageNaive)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(4096)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+// 10 to 4,096 fields, with how the time grows.
+void fieldCounts(benchmark::internal::Benchmark* b)
+{
+    for (const int fields : {10, 100, 1000, 4096})
+        b->Arg(fields);
+    b->Unit(benchmark::kMillisecond)->Complexity();
+}
+BENCHMARK(BM_GeneratePage)->Apply(fieldCounts);
+BENCHMARK(BM_GeneratePageNaive)->Apply(fieldCounts);
 
 // The 1,000-column table the field-list benchmarks read, made afresh in the test
 // database of the private MariaDB; false (and the benchmark skipped) without it.

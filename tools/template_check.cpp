@@ -10,7 +10,8 @@
 
 namespace {
 
-QString shown(QString text) {
+QString shown(QString text)
+{
     text.replace(QLatin1String("\r\n"), QLatin1String("\\r\\n"));
     return text.size() > 110 ? text.left(107) + QLatin1String("...") : text;
 }
@@ -19,7 +20,8 @@ class Checker {
 public:
     TemplateCheckResult result;
 
-    void fragment(const QString& name, const QString& text, const QStringList& placeholders) {
+    void fragment(const QString& name, const QString& text, const QStringList& placeholders)
+    {
         result.report << QStringLiteral("%1: %2").arg(name, shown(text));
         if (text.isEmpty()) {
             result.warnings << QStringLiteral("%1 is empty").arg(name);
@@ -30,7 +32,8 @@ public:
                 result.warnings << QStringLiteral("%1 lacks %2").arg(name, p);
     }
 
-    void table(const QString& name, const NamedTable& table, const QStringList& required) {
+    void table(const QString& name, const NamedTable& table, const QStringList& required)
+    {
         result.report << QStringLiteral("%1: %2 entries").arg(name).arg(table.size());
         for (const NamedEntry& e : table)
             result.report << QStringLiteral("  %1 = %2").arg(e.name, shown(e.value));
@@ -45,7 +48,8 @@ public:
 
 // vQUERY and the other names fill statements and connection fragments: take them
 // from the variablephp.tphp beside the file checked, when there is one.
-void loadSiblingVariables(TemplateStore& store, const QString& file, Checker& checker) {
+void loadSiblingVariables(TemplateStore& store, const QString& file, Checker& checker)
+{
     const QString variables = QFileInfo(file).dir().filePath(QStringLiteral("variablephp.tphp"));
     if (!QFileInfo::exists(variables)) {
         checker.result.report << QStringLiteral("(no variablephp.tphp beside it: "
@@ -56,7 +60,8 @@ void loadSiblingVariables(TemplateStore& store, const QString& file, Checker& ch
     loadNamedVariables(store, variables);
 }
 
-void checkVariables(const QString& file, Checker& c) {
+void checkVariables(const QString& file, Checker& c)
+{
     TemplateStore s;
     LoadVariableTable(s, file);
     loadNamedVariables(s, file);
@@ -66,7 +71,8 @@ void checkVariables(const QString& file, Checker& c) {
              QStringLiteral("vCONDITION"), QStringLiteral("vENCTYPEMULTIPART")});
 }
 
-void checkTableLayout(const QString& file, Checker& c) {
+void checkTableLayout(const QString& file, Checker& c)
+{
     TemplateStore s;
     LoadTableLayout(s, file);
     const QString head = QStringLiteral("{headtable}");
@@ -82,7 +88,8 @@ void checkTableLayout(const QString& file, Checker& c) {
     c.fragment(QStringLiteral("ViewFoot"), s.viewFoot, {});
 }
 
-void checkCheckLibrary(const QString& file, Checker& c) {
+void checkCheckLibrary(const QString& file, Checker& c)
+{
     TemplateStore s;
     const QStringList labels = LoadCheckLibrary(s, file);
     c.result.report << QStringLiteral("CheckChoices: %1 entries, %2 checks")
@@ -117,7 +124,8 @@ void checkCheckLibrary(const QString& file, Checker& c) {
                {QStringLiteral("{fieldcheck}")});
 }
 
-void checkSkeleton(const QString& file, Checker& c) {
+void checkSkeleton(const QString& file, Checker& c)
+{
     TemplateStore s;
     LoadPageSkeleton(s, file);
     QStringList needed;
@@ -131,7 +139,8 @@ void checkSkeleton(const QString& file, Checker& c) {
         << QStringLiteral("  %1 lines").arg(s.pageSkeleton.count(QLatin1String("\r\n")));
 }
 
-void checkUtility(const QString& file, Checker& c) {
+void checkUtility(const QString& file, Checker& c)
+{
     TemplateStore s;
     loadUtilityFragments(s, file);
     LoadUtilityTable(s, file);
@@ -141,7 +150,8 @@ void checkUtility(const QString& file, Checker& c) {
     // The upload folder is filled over the whole page, so either fragment may name it.
     const QString pathUpload = QStringLiteral("{pathupload}");
     if (!s.uploadCheck.contains(pathUpload) && !s.uploadCode.contains(pathUpload))
-        c.result.warnings << QStringLiteral("neither UploadCheck nor UploadCode holds {pathupload}");
+        c.result.warnings << QStringLiteral(
+            "neither UploadCheck nor UploadCode holds {pathupload}");
     c.table(QStringLiteral("UtilityTable"), s.utilityTable,
             {QStringLiteral("SELECT"), QStringLiteral("TABLEFORM")});
     for (const NamedEntry& e : s.utilityTable)
@@ -149,7 +159,8 @@ void checkUtility(const QString& file, Checker& c) {
             c.result.warnings << QStringLiteral("UtilityTable entry SELECT lacks {sql}");
 }
 
-void checkStatements(const QString& file, Checker& c) {
+void checkStatements(const QString& file, Checker& c)
+{
     TemplateStore s;
     loadSiblingVariables(s, file, c);
     LoadStatements(s, file);
@@ -162,7 +173,8 @@ void checkStatements(const QString& file, Checker& c) {
                {QStringLiteral("{selectfrom}"), QStringLiteral("{selectfield}")});
 }
 
-void checkInputTags(const QString& file, Checker& c) {
+void checkInputTags(const QString& file, Checker& c)
+{
     TemplateStore s;
     LoadInputTags(s, file);
     c.fragment(QStringLiteral("InputTag"), s.inputTag,
@@ -176,7 +188,8 @@ void checkInputTags(const QString& file, Checker& c) {
                {QStringLiteral("{voptionvalue}"), QStringLiteral("{voptionlable}")});
 }
 
-void checkConnection(const QString& file, Checker& c) {
+void checkConnection(const QString& file, Checker& c)
+{
     TemplateStore s;
     loadSiblingVariables(s, file, c);
     loadConnectionFragments(s, file);
@@ -188,13 +201,15 @@ void checkConnection(const QString& file, Checker& c) {
             {QStringLiteral("QUERY"), QStringLiteral("FETCH")});
 }
 
-bool isConnectionTemplate(const QString& kind) {
+bool isConnectionTemplate(const QString& kind)
+{
     return kind.startsWith(QLatin1String("comm")) && kind.endsWith(QLatin1String(".tphp"));
 }
 
 } // namespace
 
-QStringList knownTemplateNames() {
+QStringList knownTemplateNames()
+{
     return {QStringLiteral("variablephp.tphp"), QStringLiteral("table.tphp"),
             QStringLiteral("javas.tjs"),        QStringLiteral("_insert.php"),
             QStringLiteral("utility.tphp"),     QStringLiteral("query.tphp"),
@@ -202,7 +217,8 @@ QStringList knownTemplateNames() {
             QStringLiteral("commMYSQL.tphp")};
 }
 
-TemplateCheckResult checkTemplate(const QString& file, const QString& kind) {
+TemplateCheckResult checkTemplate(const QString& file, const QString& kind)
+{
     Checker c;
     if (kind == QLatin1String("variablephp.tphp"))
         checkVariables(file, c);

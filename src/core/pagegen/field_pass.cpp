@@ -3,6 +3,7 @@
 #include "conditions/request_escape.h"
 #include "fields/field_cells.h"
 #include "pagegen/number_text.h"
+#include "pagegen/text_writing.h"
 
 using namespace pagegen::literals;
 
@@ -130,12 +131,13 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
                         c.isInert(s.label) && c.isInert(name) && c.isInert(s.inputType) &&
                         c.isInert(w.size) && c.isInert(w.maxLength);
     const QStringView sized[2] = {w.size, w.maxLength};
-    bool inOnePass = false; // the input is in w.input, ready for a row in one pass
-    bool written = false;   // the row is written already
+    bool written = false; // the row is written already
     pagegen::clearKeepingRoom(w.input);
     if (radioGroup) {
-        inOnePass = oneRow && appendRadioGroup(ctx, w.input, s, name, sized);
-        if (!inOnePass) {
+        if (oneRow && appendRadioGroup(ctx, w.input, s, name, sized)) {
+            parts.formRows.appendClosed(c.formRowSized, {s.label, w.input, w.size, w.maxLength});
+            written = true;
+        } else {
             pagegen::clearKeepingRoom(w.input);
             (void)appendRadioGroup(ctx, w.input, s, name, nullptr);
         }
@@ -163,9 +165,7 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
                             {f.valueText, f.valueText, name, s.inputType, name, f.checkAttribute});
         }
     }
-    if (inOnePass) {
-        parts.formRows.appendClosed(c.formRowSized, {s.label, w.input, w.size, w.maxLength});
-    } else if (!written) {
+    if (!written) {
         parts.formRows.append(c.formRow, {s.label});
         if (hasInput)
             parts.formRows.replaceAll(FormRowsText::FieldTable, w.input);

@@ -66,39 +66,18 @@ std::optional<double> readNumber(const QString& text, qsizetype& pos, bool skipB
                         QStringLiteral("Type mismatch"));
 }
 
-// Most cells hold a plain count or flag ("0", "1", "50"): read those directly.
-bool plainDigits(const QString& text, double& value)
-{
-    if (text.isEmpty() || text.size() > 9)
-        return false;
-    int n = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        n = n * 10 + (c.unicode() - '0');
-    }
-    value = n;
-    return true;
-}
-
 } // namespace
 
 namespace pagegen {
 
 double detail::leadingNumber(const QString& text)
 {
-    double plain = 0;
-    if (plainDigits(text, plain))
-        return plain;
     qsizetype pos = 0;
     return readNumber(text, pos, true).value_or(0.0);
 }
 
 double detail::strictNumber(const QString& text)
 {
-    double plain = 0;
-    if (plainDigits(text, plain))
-        return plain;
     const QString t = text.trimmed();
     qsizetype pos = 0;
     const std::optional<double> n = readNumber(t, pos, false);

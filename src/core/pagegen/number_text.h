@@ -11,37 +11,36 @@ namespace detail {
 [[nodiscard]] double leadingNumber(const QString& text);
 [[nodiscard]] double strictNumber(const QString& text);
 
-// Most cells hold a flag or a small count ("0", "1", "50"): read at once, or -1.
-inline int smallPlainNumber(const QString& text)
+// Most cells hold a plain count or flag ("0", "1", "50"): read at once, or -1.
+inline int plainDigits(const QString& text)
 {
     const qsizetype n = text.size();
-    if (n < 1 || n > 2)
+    if (n < 1 || n > 9)
         return -1;
-    const char16_t a = text[0].unicode();
-    if (a < u'0' || a > u'9')
-        return -1;
-    if (n == 1)
-        return a - u'0';
-    const char16_t b = text[1].unicode();
-    if (b < u'0' || b > u'9')
-        return -1;
-    return (a - u'0') * 10 + (b - u'0');
+    int value = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < u'0' || u > u'9')
+            return -1;
+        value = value * 10 + (u - u'0');
+    }
+    return value;
 }
 } // namespace detail
 
 // The leading numeric text of a cell: blanks are skipped, "12abc" is 12, "" is 0.
 [[nodiscard]] inline double leadingNumber(const QString& text)
 {
-    const int small = detail::smallPlainNumber(text);
-    return small >= 0 ? small : detail::leadingNumber(text);
+    const int plain = detail::plainDigits(text);
+    return plain >= 0 ? plain : detail::leadingNumber(text);
 }
 
 // The whole text as a number (surrounding blanks allowed); throws OstrafelError 13
 // "Type mismatch" for an empty or non-numeric text.
 [[nodiscard]] inline double strictNumber(const QString& text)
 {
-    const int small = detail::smallPlainNumber(text);
-    return small >= 0 ? small : detail::strictNumber(text);
+    const int plain = detail::plainDigits(text);
+    return plain >= 0 ? plain : detail::strictNumber(text);
 }
 
 // A count given as a text, as a loop bound: the whole text must be a number; it is

@@ -3,6 +3,7 @@
 #include "common/ostrafel_error.h"
 #include "fields/field_cells.h"
 #include "pagegen/number_text.h"
+#include "pagegen/text_writing.h"
 
 using namespace pagegen::literals;
 
@@ -103,7 +104,6 @@ CompiledTemplates::CompiledTemplates(const TemplateStore& t, bool literal)
       resultRef(t.resultRef, {QStringLiteral("{vnamefiled}")}, literal),
       formRow(t.formRow, {QStringLiteral("{headtable}")}, literal),
       viewHeadCell(t.viewHeadCell, {QStringLiteral("{headtable}")}, literal),
-      viewDataCell(t.viewDataCell, {QStringLiteral("{fieldtable}")}, literal),
       fieldCheckLine(t.fieldCheckLine, {QStringLiteral("{fieldcheck}")}, literal),
       optionTag(t.optionTag, kOptionChain, literal), selectTag(t.selectTag, kSelectChain, literal),
       inputTagSized(t.inputTag, kSizedInputChain, literal),

@@ -38,7 +38,6 @@ struct CompiledTemplates {
     ReplaceChain inputTag, textareaTag, viewTag; // RenderInput's chain on each tag
     ReplaceChain resultRef;                      // "{vnamefiled}"
     ReplaceChain formRow, viewHeadCell;          // "{headtable}"
-    ReplaceChain viewDataCell;                   // "{fieldtable}"
     // The view data cell with its plain text input around the name, filled with the
     // name alone.
     ReplaceChain viewDataCellByName;

@@ -17,13 +17,6 @@ bool isBraced(const QString& p)
 
 } // namespace
 
-void pagegen::makeRoom(QString& out, qsizetype more)
-{
-    const qsizetype at = out.size();
-    out.reserve(std::max(at + more + 1, 2 * out.capacity()));
-    out.resize(at + more);
-}
-
 bool ReplaceChain::fitsOnePass(QStringView value, qsizetype index) const
 {
     const qsizetype open = pagegen::firstOpenBrace(value);
