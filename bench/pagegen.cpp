@@ -306,7 +306,7 @@ BENCHMARK(BM_GenerateAgainstFieldListRead1000)->Unit(benchmark::kMillisecond);
 // The memory set-up of the program, so that pages are measured as it writes them.
 int main(int argc, char** argv)
 {
-    pagegen::keepPageMemory();
+    (void)pagegen::keepPageMemory();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

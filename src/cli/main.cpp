@@ -46,7 +46,7 @@ const CliCommand* findCommand(const QString& name)
 
 int main(int argc, char* argv[])
 {
-    pagegen::keepPageMemory();
+    (void)pagegen::keepPageMemory();
     QCoreApplication app(argc, argv);
     CliContext context;
     context.startDirectory = QDir::currentPath();

@@ -66,8 +66,8 @@ QStringView lowerName(QString& scratch, const QString& name)
             scratch = name.toLower();
             return scratch;
         }
-    scratch.resize(name.size());
-    QChar* to = scratch.data();
+    pagegen::clearKeepingRoom(scratch);
+    QChar* to = pagegen::extend(scratch, name.size());
     for (const QChar c : name) {
         const char16_t u = c.unicode();
         *to++ = QChar(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
@@ -108,8 +108,8 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     const FieldSpec s = readSpec(ctx, i);
     const QStringView lower = lowerName(w.lower, name);
 
-    c.viewHeadCell.appendTo(parts.viewHeadCells, {s.label});
-    c.viewDataCellByName.appendTo(parts.viewDataCells, {name});
+    c.viewHeadCell.appendOne(parts.viewHeadCells, s.label);
+    c.viewDataCellByName.appendOne(parts.viewDataCells, name);
 
     // A limit that reads as 0 (a column without a size) would make an input nobody can
     // type into, so it writes no maxlength at all.
@@ -186,7 +186,8 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     // A check no choice's attribute holds adds nothing however often it comes; the
     // field's check attribute has already said whether one does.
     const QStringView check = pagegen::trimmedView(s.checkName);
-    if (!check.isEmpty() && !c.checkAttribute(t, check).text.isEmpty()) {
+    if (!check.isEmpty() && !pagegen::sameView(check, parts.lastCheckInFunctions) &&
+        !c.checkAttribute(t, check).text.isEmpty()) {
         pagegen::clearKeepingRoom(w.cell);
         w.cell += check;
         if (!parts.checksInFunctions.contains(w.cell)) {
@@ -196,11 +197,13 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
             if (parts.checkFunctions.contains(check))
                 parts.checksInFunctions.insert(w.cell);
         }
+        if (parts.checksInFunctions.contains(w.cell))
+            parts.lastCheckInFunctions = w.cell;
     }
 
     if (pagegen::strictNumber(s.notNull) == 1 &&
         !pagegen::sameText(pagegen::trimmedView(s.inputType), u"View"))
-        c.fieldCheckLine.appendTo(parts.checkLines, {name});
+        c.fieldCheckLine.appendOne(parts.checkLines, name);
 
     if (!pagegen::sameText(s.inputType, u"File")) {
         // A view field only shows the stored value and posts nothing: updating it would

@@ -6,6 +6,11 @@
 #pragma once
 
 namespace pagegen {
+enum class PageMemory {
+    Unsupported, // a C library without such a setting
+    Refused,     // the setting was asked for and refused (as under a sanitizer)
+    Kept,
+};
 // Called once at start by every program that writes pages; harmless to repeat.
-void keepPageMemory();
+PageMemory keepPageMemory();
 } // namespace pagegen

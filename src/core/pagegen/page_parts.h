@@ -26,6 +26,8 @@ struct PageParts {
     QString uploadCode;
 
     // Check names known to occur in checkFunctions: a later field with the same check
-    // adds nothing, so the search is not repeated.
+    // adds nothing, so the search is not repeated. The last one found is kept at hand,
+    // as neighbouring fields mostly share their check.
     QSet<QString> checksInFunctions;
+    QString lastCheckInFunctions;
 };

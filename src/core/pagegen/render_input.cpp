@@ -5,6 +5,10 @@
 #include "pagegen/number_text.h"
 #include "pagegen/text_writing.h"
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 using namespace pagegen::literals;
 
 namespace {
@@ -39,21 +43,62 @@ std::u16string_view u16(QStringView text)
 }
 } // namespace
 
-int SettingsLookup::lastRowWithKey(QStringView key) const
+namespace {
+size_t keyHash(std::u16string_view key)
 {
-    if (!m_rows) {
-        m_rows.emplace();
-        // Only select lists are looked up: other rows need no place in the table.
-        for (int r = 0; r < m_settings.rows(); ++r) {
-            const QStringView rowKey =
-                pagegen::trimmedView(m_settings.textRef(r, SettingsCol::ItemKey));
-            if (rowKey.size() > 7 && rowKey.front() == QLatin1Char('S') &&
-                rowKey.first(7) == QLatin1String("Select "))
-                (*m_rows)[u16(rowKey)] = r;
+    size_t h = 14695981039346656037ULL; // FNV-1a over the characters
+    for (const char16_t c : key)
+        h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
+} // namespace
+
+void SettingsLookup::build() const
+{
+    m_built = true;
+    std::vector<Slot> keys;
+    // Only select lists are looked up: other rows need no place in the table.
+    for (int r = 0; r < m_settings.rows(); ++r) {
+        const QString& cell = m_settings.textRef(r, SettingsCol::ItemKey);
+        // Past the blanks the key must start "S": most rows are ruled out here,
+        // without trimming them.
+        qsizetype first = 0;
+        while (first < cell.size() && pagegen::isSpace(cell[first]))
+            ++first;
+        if (cell.size() - first <= 7 || cell[first] != QLatin1Char('S'))
+            continue;
+        const QStringView rowKey = pagegen::trimmedView(cell);
+        if (rowKey.size() > 7 && rowKey.first(7) == QLatin1String("Select "))
+            keys.push_back({u16(rowKey), r});
+    }
+    size_t size = 16;
+    while (size < 2 * keys.size())
+        size *= 2;
+    m_slots.assign(size, Slot{});
+    for (const Slot& k : keys) { // in row order, so a later row takes over its key
+        for (size_t at = keyHash(k.key) & (size - 1);; at = (at + 1) & (size - 1)) {
+            Slot& slot = m_slots[at];
+            if (slot.row < 0 || slot.key == k.key) {
+                slot = k;
+                break;
+            }
         }
     }
-    const auto found = m_rows->find(u16(key));
-    return found == m_rows->end() ? -1 : found->second;
+}
+
+int SettingsLookup::lastRowWithKey(QStringView key) const
+{
+    if (!m_built)
+        build();
+    const std::u16string_view k = u16(key);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = keyHash(k) & mask;; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (slot.row < 0)
+            return -1;
+        if (slot.key == k)
+            return slot.row;
+    }
 }
 
 QString takeListItem(QString& list)
@@ -127,10 +172,37 @@ CompiledTemplates::CompiledTemplates(const TemplateStore& t, bool literal)
                     !t.inputTag.contains(fieldTable) && !t.textareaTag.contains(fieldTable);
 }
 
+namespace {
+// kFieldPatterns for a quick look: which lengths occur (all are under 64), and the
+// patterns as plain views.
+struct FieldPatternSet {
+    FieldPatternSet()
+    {
+        for (const QString& p : kFieldPatterns) {
+            lengths |= std::uint64_t(1) << p.size();
+            views.push_back(p);
+        }
+    }
+    [[nodiscard]] bool contains(QStringView token) const
+    {
+        if (token.size() >= 64 || !(lengths >> token.size() & 1))
+            return false;
+        const size_t bytes = static_cast<size_t>(token.size()) * sizeof(QChar);
+        for (const QStringView p : views)
+            if (p.size() == token.size() && std::memcmp(p.data(), token.data(), bytes) == 0)
+                return true;
+        return false;
+    }
+    std::uint64_t lengths = 0;
+    std::vector<QStringView> views; // into kFieldPatterns, which lives as long
+};
+} // namespace
+
 bool CompiledTemplates::tokensAreInert(QStringView text, qsizetype open)
 {
+    static const FieldPatternSet patterns;
     return pagegen::tokensPass(text, open,
-                               [](QStringView token) { return kFieldPatterns.contains(token); });
+                               [](QStringView token) { return patterns.contains(token); });
 }
 
 const CompiledTemplates::CheckAttribute& CompiledTemplates::checkAttribute(const TemplateStore& t,

@@ -13,7 +13,7 @@
 #include <QtGlobal>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 // Finds a select list's settings row by its key ("Select " + name, surrounding blanks
 // ignored); the last matching row wins. Built on first use, once per page.
@@ -24,9 +24,17 @@ public:
     [[nodiscard]] int lastRowWithKey(QStringView key) const;
 
 private:
+    void build() const;
+
     const CellGrid& m_settings;
-    // Keys are views into the grid's own texts, which stay put for the page run.
-    mutable std::optional<std::unordered_map<std::u16string_view, int>> m_rows;
+    // An open-addressing table, a power of two long, of the select-list keys (views
+    // into the grid's own texts, which stay put for the page run) and their rows.
+    struct Slot {
+        std::u16string_view key;
+        int row = -1; // -1 for an empty slot
+    };
+    mutable std::vector<Slot> m_slots;
+    mutable bool m_built = false;
 };
 
 // The per-field templates of a page, prepared once for the page run.

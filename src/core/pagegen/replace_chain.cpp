@@ -48,6 +48,7 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, boo
         for (qsizetype at = text.indexOf(p); at >= 0; at = text.indexOf(p, from)) {
             literal(text.mid(from, at - from));
             m_parts.push_back({QString(), 0});
+            ++m_valueParts;
             from = at + p.size();
         }
         literal(text.mid(from));
@@ -65,6 +66,7 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, boo
         if (close < 0 || (next >= 0 && next < close)) {
             m_parts.clear();
             m_literalSize = 0;
+            m_valueParts = 0;
             return; // an unclosed or nested brace: keep to the plain chain
         }
         const QString token = text.mid(open, close - open + 1);
@@ -72,6 +74,7 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, boo
         if (rule >= 0) {
             literal(text.mid(from, open - from));
             m_parts.push_back({QString(), rule});
+            ++m_valueParts;
             from = close + 1;
         } else {
             literal(text.mid(from, close + 1 - from));

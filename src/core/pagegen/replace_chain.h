@@ -35,6 +35,20 @@ public:
                          const ReplaceChain& inner,
                          std::initializer_list<QStringView> innerValues) const;
 
+    // A chain of one pattern filled with `value`: one replacement is always exact in
+    // one pass, so this is appendTo without a look at the value, inline for the cells
+    // every field adds.
+    void appendOne(QString& out, QStringView value) const
+    {
+        if (!m_onePass || m_patterns.size() != 1) {
+            appendTo(out, {value});
+            return;
+        }
+        QChar* to = pagegen::extend(out, m_literalSize + m_valueParts * value.size());
+        for (const Part& part : m_parts)
+            to = pagegen::copyChars(to, part.rule < 0 ? QStringView(part.literal) : value);
+    }
+
 private:
     void appendTo(QString& out, const QStringView* values, qsizetype count) const;
     void fill(QString& out, const QStringView* values, qsizetype count) const;
@@ -59,4 +73,5 @@ private:
     bool m_onePass = false;
     std::vector<Part> m_parts;
     qsizetype m_literalSize = 0;
+    qsizetype m_valueParts = 0; // parts filled with a value
 };

@@ -26,7 +26,7 @@ void makeRoom(QString& out, qsizetype more);
 // Lengthens the text by `more` characters (to be written by the caller) and returns
 // where they go. Appending is most of what the generator does: when the buffer has
 // room this costs no call.
-inline QChar* extend(QString& out, qsizetype more)
+[[gnu::always_inline]] inline QChar* extend(QString& out, qsizetype more)
 {
     QString::DataPointer& d = out.data_ptr();
     if (d.needsDetach() || d.freeSpaceAtEnd() <= more) {
@@ -39,15 +39,18 @@ inline QChar* extend(QString& out, qsizetype more)
     return reinterpret_cast<QChar*>(at);
 }
 
-// Field texts are mostly a few characters long: up to 32 bytes are copied as two
+// Field texts are mostly a few characters long: up to 64 bytes are copied as two
 // overlapping fixed-size moves, which cost less than a call or a loop.
-inline QChar* copyChars(QChar* to, QStringView text)
+[[gnu::always_inline]] inline QChar* copyChars(QChar* to, QStringView text)
 {
     const size_t bytes = static_cast<size_t>(text.size()) * sizeof(QChar);
     const char* from = reinterpret_cast<const char*>(text.data());
     char* into = reinterpret_cast<char*>(to);
-    if (bytes > 32) {
+    if (bytes > 64) {
         std::memcpy(into, from, bytes);
+    } else if (bytes > 32) {
+        std::memcpy(into, from, 32);
+        std::memcpy(into + bytes - 32, from + bytes - 32, 32);
     } else if (bytes >= 16) {
         std::memcpy(into, from, 16);
         std::memcpy(into + bytes - 16, from + bytes - 16, 16);
@@ -72,10 +75,20 @@ template <typename... Texts> inline void appendAll(QString& out, const Texts&...
     ((to = copyChars(to, QStringView(texts))), ...);
 }
 
+// QChar::isSpace, inline for the usual cell: no blank lies between U+0100 and U+167F
+// (Thai among them), so only other characters are looked up.
+inline bool isSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u == u' ' || (u >= u'\t' && u <= u'\r');
+    return (u < 0x100 || u >= 0x1680) && c.isSpace();
+}
+
 // QStringView::trimmed without a call for the usual text that needs no trimming.
 inline QStringView trimmedView(QStringView text)
 {
-    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+    if (text.isEmpty() || (!isSpace(text.front()) && !isSpace(text.back())))
         return text;
     return text.trimmed();
 }
@@ -90,6 +103,13 @@ inline void clearKeepingRoom(QString& text)
     }
     d.size = 0;
     d.data()[0] = u'\0';
+}
+
+// Equality of two texts, inline for the short texts of the cells.
+inline bool sameView(QStringView a, QStringView b)
+{
+    return a.size() == b.size() &&
+           (a.isEmpty() || std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) == 0);
 }
 
 // Equality with a short literal, inline: the generator asks this of every field.

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     if (instance.anotherCopyRunning())
         return 0;
 
-    pagegen::keepPageMemory();
+    (void)pagegen::keepPageMemory();
     QApplication app(argc, argv);
     QtUserInterface ui;
     Program program(ui, QCoreApplication::applicationDirPath(),
