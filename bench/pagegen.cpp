@@ -7,6 +7,7 @@
 #include "common/user_interface.h"
 #include "db/c_mysql.h"
 #include "db/database_session.h"
+#include "db/field_info.h"
 #include "pagegen/generate_page.h"
 #include "pagegen/page_memory.h"
 #include "templates/template_loaders.h"
@@ -229,17 +230,22 @@ bool makeWideTable(benchmark::State& state, CMysql& mysql)
 }
 
 // Reading the field list of a 1,000-column table as the create-code button does:
-// list_fields over the direct client ...
+// the session's field list over the direct client (list_fields) ...
+QStringList readFieldList(DatabaseSession& session)
+{
+    return fieldNames(session.tableFields(s("bench_wide_1000")));
+}
+
 void BM_ReadFieldList1000(benchmark::State& state)
 {
-    CMysql mysql;
-    if (!makeWideTable(state, mysql))
+    DatabaseSession session;
+    if (!makeWideTable(state, session.mysql()))
         return;
     for (auto _ : state) {
-        const auto fields = mysql.list_fields(s("bench_wide_1000"), s("%"));
-        benchmark::DoNotOptimize(fields);
+        const QStringList names = readFieldList(session);
+        benchmark::DoNotOptimize(names.constData());
     }
-    (void)mysql.query(s("DROP TABLE bench_wide_1000"));
+    (void)session.mysql().query(s("DROP TABLE bench_wide_1000"));
 }
 BENCHMARK(BM_ReadFieldList1000)->Unit(benchmark::kMillisecond);
 
@@ -274,16 +280,16 @@ BENCHMARK(BM_ReadFieldList1000Odbc)->Unit(benchmark::kMillisecond);
 // insert page. `generate_per_read` below 1 means generation is the faster.
 void BM_GenerateAgainstFieldListRead1000(benchmark::State& state)
 {
-    CMysql mysql;
-    if (!makeWideTable(state, mysql))
+    DatabaseSession session;
+    if (!makeWideTable(state, session.mysql()))
         return;
     const Table t = table(1000);
     using Clock = std::chrono::steady_clock;
     Clock::duration reading{}, generating{};
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        const auto fields = mysql.list_fields(s("bench_wide_1000"), s("%"));
-        benchmark::DoNotOptimize(fields);
+        const QStringList names = readFieldList(session);
+        benchmark::DoNotOptimize(names.constData());
         const Clock::time_point read = Clock::now();
         const PageResult r = insertPage(t, FormRowsMode::Tracked);
         benchmark::DoNotOptimize(r.page.constData());
@@ -297,7 +303,7 @@ void BM_GenerateAgainstFieldListRead1000(benchmark::State& state)
     state.counters["read_ms"] = ms(reading);
     state.counters["generate_ms"] = ms(generating);
     state.counters["generate_per_read"] = ms(generating) / ms(reading);
-    (void)mysql.query(s("DROP TABLE bench_wide_1000"));
+    (void)session.mysql().query(s("DROP TABLE bench_wide_1000"));
 }
 BENCHMARK(BM_GenerateAgainstFieldListRead1000)->Unit(benchmark::kMillisecond);
 

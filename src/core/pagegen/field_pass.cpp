@@ -1,6 +1,5 @@
 #include "pagegen/field_pass.h"
 
-#include "conditions/request_escape.h"
 #include "fields/field_cells.h"
 #include "pagegen/number_text.h"
 #include "pagegen/text_writing.h"
@@ -98,6 +97,29 @@ QString recordQuery(const FieldPassContext& ctx)
     return r;
 }
 
+// The check functions a field's trimmed, non-empty check name brings to the page.
+void addCheckFunctions(const TemplateStore& t, const CompiledTemplates& c, PageParts& parts,
+                       QStringView check)
+{
+    // A check no choice's attribute holds adds nothing however often it comes; the
+    // field's check attribute has already said whether one does.
+    if (pagegen::sameView(check, parts.lastCheckInFunctions) ||
+        c.checkAttribute(t, check).text.isEmpty())
+        return;
+    QString& name = c.scratch.cell;
+    pagegen::clearKeepingRoom(name);
+    name += check;
+    if (!parts.checksInFunctions.contains(name)) {
+        for (const CheckChoice& choice : t.checkChoices)
+            if (choice.attribute.contains(check) && !parts.checkFunctions.contains(check))
+                parts.checkFunctions += choice.code + kCrLf;
+        if (parts.checkFunctions.contains(check))
+            parts.checksInFunctions.insert(name);
+    }
+    if (parts.checksInFunctions.contains(name))
+        parts.lastCheckInFunctions = name;
+}
+
 } // namespace
 
 void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QString& name)
@@ -142,8 +164,9 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
             (void)appendRadioGroup(ctx, w.input, s, name, nullptr);
         }
     } else if (select) {
-        const QStringView options = selectOptions(ctx.render, name);
-        if (oneRow && c.selectTagSized.onePass() && c.isInert(options)) {
+        bool braceFree = false;
+        const QStringView options = selectOptions(ctx.render, name, &braceFree);
+        if (oneRow && c.selectTagSized.onePass() && (braceFree || c.isInert(options))) {
             parts.formRows.appendClosed(c.formRowSized, {s.label, {}, w.size, w.maxLength}, 1,
                                         c.selectTagSized, {name, {}, options, w.size, w.maxLength});
             written = true;
@@ -183,23 +206,9 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
         parts.hasRecordQuery = true;
     }
 
-    // A check no choice's attribute holds adds nothing however often it comes; the
-    // field's check attribute has already said whether one does.
     const QStringView check = pagegen::trimmedView(s.checkName);
-    if (!check.isEmpty() && !pagegen::sameView(check, parts.lastCheckInFunctions) &&
-        !c.checkAttribute(t, check).text.isEmpty()) {
-        pagegen::clearKeepingRoom(w.cell);
-        w.cell += check;
-        if (!parts.checksInFunctions.contains(w.cell)) {
-            for (const CheckChoice& choice : t.checkChoices)
-                if (choice.attribute.contains(check) && !parts.checkFunctions.contains(check))
-                    parts.checkFunctions += choice.code + kCrLf;
-            if (parts.checkFunctions.contains(check))
-                parts.checksInFunctions.insert(w.cell);
-        }
-        if (parts.checksInFunctions.contains(w.cell))
-            parts.lastCheckInFunctions = w.cell;
-    }
+    if (!check.isEmpty())
+        addCheckFunctions(t, c, parts, check);
 
     if (pagegen::strictNumber(s.notNull) == 1 &&
         !pagegen::sameText(pagegen::trimmedView(s.inputType), u"View"))
@@ -208,19 +217,23 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     if (!pagegen::sameText(s.inputType, u"File")) {
         // A view field only shows the stored value and posts nothing: updating it would
         // overwrite the stored value with an empty text.
-        if (!pagegen::sameText(s.inputType, u"View"))
+        if (ctx.lists != FieldPassContext::Lists::Insert &&
+            !pagegen::sameText(s.inputType, u"View"))
             pagegen::appendAll(parts.setList, name, u"='$"_sv, lower, u"',"_sv);
-        pagegen::appendAll(parts.valueList, u"'$"_sv, lower, u"',"_sv);
-        const RequestEscapeForm escape = requestEscapeForm(ctx.commandPhp);
+        if (ctx.lists != FieldPassContext::Lists::Update)
+            pagegen::appendAll(parts.valueList, u"'$"_sv, lower, u"',"_sv);
+        const RequestEscapeForm& escape = ctx.escape;
         pagegen::appendAll(parts.declarations, u"$"_sv, lower, u" = "_sv, escape.open,
                            u"$_POST[\""_sv, name, u"\"]"_sv, escape.close, u";\r\n"_sv);
     } else {
         pagegen::appendAll(parts.declarations, u"$"_sv, lower, u" = $_FILES[\""_sv, name,
                            u"\"];\r\n"_sv);
         parts.uploadCheck = QString(t.uploadCheck).replace(QStringLiteral("{fielddata}"), name);
-        parts.valueList += QStringLiteral("'$picup',");
+        if (ctx.lists != FieldPassContext::Lists::Update)
+            parts.valueList += QStringLiteral("'$picup',");
         parts.uploadCode = QString(t.uploadCode).replace(QStringLiteral("{fielddata}"), name);
         parts.hasFile = true;
     }
-    pagegen::appendAll(parts.fieldList, name, u","_sv);
+    if (ctx.lists != FieldPassContext::Lists::Update)
+        pagegen::appendAll(parts.fieldList, name, u","_sv);
 }

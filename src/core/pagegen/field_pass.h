@@ -5,6 +5,7 @@
 
 #include "common/cell_grid.h"
 #include "common/named_table.h"
+#include "conditions/request_escape.h"
 #include "db/quote_identifier.h"
 #include "pagegen/page_parts.h"
 #include "pagegen/render_input.h"
@@ -18,8 +19,12 @@ struct FieldPassContext {
     const CellGrid& settings;   // MSHFG1: row i belongs to field i
     QString currentTable;
     CommandPhp commandPhp; // the "Command PHP" choice: escaping and the ODBC fetch
+    RequestEscapeForm escape; // requestEscapeForm(commandPhp)
     // The record query is the same for every field of a page: built once.
     mutable std::optional<QString> recordQuery;
+    // The statement's lists to gather: an insert page's statement takes the field and
+    // value lists, an update page's the set list; the others are not written.
+    enum class Lists { Insert, Update, Both } lists = Lists::Both;
 };
 
 void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QString& name);

@@ -31,7 +31,7 @@ QString FormRowsText::placeholderText(Placeholder placeholder)
     return kPlaceholders[static_cast<size_t>(placeholder)];
 }
 
-bool FormRowsText::isClosed() const
+bool FormRowsText::lookClosed() const
 {
     if (m_mode == FormRowsMode::Naive)
         return false;
@@ -91,7 +91,10 @@ void FormRowsText::append(const ReplaceChain& chain, std::initializer_list<QStri
 {
     if (m_mode == FormRowsMode::Tracked)
         changedFrom(m_text.size());
-    chain.appendTo(m_text, values);
+    if (values.size() == 1)
+        chain.appendOne(m_text, *values.begin());
+    else
+        chain.appendTo(m_text, values);
 }
 
 QString FormRowsText::take()

@@ -33,7 +33,7 @@ public:
 
     // Whether the text holds no placeholder and ends with no "{" left open, so that
     // whatever is appended next can be filled on its own. Never in the naive form.
-    [[nodiscard]] bool isClosed() const;
+    [[nodiscard]] bool isClosed() const { return (m_closed && m_mode == FormRowsMode::Tracked) || lookClosed(); }
     // Appends the chain filled in one pass to a closed text; the caller vouches that
     // the fill is exact and the appended text is closed too, so no scan is needed now
     // or later.
@@ -52,6 +52,7 @@ public:
     [[nodiscard]] static QString placeholderText(Placeholder placeholder);
 
 private:
+    [[nodiscard]] bool lookClosed() const;
     // The text changed from `pos` on: an occurrence may now start a little before it.
     void changedFrom(qsizetype pos);
 

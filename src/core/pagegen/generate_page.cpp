@@ -99,7 +99,10 @@ PageResult generatePage(const PageInputs& in)
                                in.settings,
                                in.currentTable,
                                in.commandPhp,
-                               std::nullopt};
+                               requestEscapeForm(in.commandPhp),
+                               std::nullopt,
+                               in.pageKind == PageKind::Update ? FieldPassContext::Lists::Update
+                                                               : FieldPassContext::Lists::Insert};
     for (int i = 0; i < in.fieldNames.size(); ++i) {
         fieldPass(ctx, parts, i, in.fieldNames[i]);
         if (i == 0)

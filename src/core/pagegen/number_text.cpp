@@ -86,7 +86,7 @@ double detail::strictNumber(const QString& text)
     return *n;
 }
 
-long long wholeCount(const QString& text)
+long long detail::wholeCount(const QString& text)
 {
     const double n = std::nearbyint(strictNumber(text)); // round half to even
     if (!std::isfinite(n) || std::fabs(n) > 2147483647.0)

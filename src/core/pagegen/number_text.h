@@ -43,8 +43,16 @@ inline int plainDigits(const QString& text)
     return plain >= 0 ? plain : detail::strictNumber(text);
 }
 
+namespace detail {
+[[nodiscard]] long long wholeCount(const QString& text);
+}
+
 // A count given as a text, as a loop bound: the whole text must be a number; it is
 // rounded half to even. Throws OstrafelError 13 or 6 (overflow).
-[[nodiscard]] long long wholeCount(const QString& text);
+[[nodiscard]] inline long long wholeCount(const QString& text)
+{
+    const int plain = detail::plainDigits(text);
+    return plain >= 0 ? plain : detail::wholeCount(text);
+}
 
 } // namespace pagegen

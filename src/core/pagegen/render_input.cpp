@@ -288,12 +288,13 @@ bool holdsBrace(QStringView text)
 // Each option goes after the ones before it, and its value replaces "{voptionvalue}"
 // in all the options so far; with no brace in any label or value the earlier options
 // hold none, so each option is simply the tag filled with its label and value.
-void appendTypedOptions(const RenderContext& ctx, QString& options, int row)
+// Returns whether the options then hold no brace at all.
+bool appendTypedOptions(const RenderContext& ctx, QString& options, int row)
 {
     const CellGrid& settings = ctx.settings.grid();
     const QString& countText = settings.textRef(row, SettingsCol::ItemCount);
     if (pagegen::leadingNumber(countText) <= 1)
-        return;
+        return true;
     const long long count = pagegen::wholeCount(countText);
     const QString& labelList = settings.textRef(row, SettingsCol::ItemLabels);
     const QString& valueList = settings.textRef(row, SettingsCol::ItemValues);
@@ -309,7 +310,7 @@ void appendTypedOptions(const RenderContext& ctx, QString& options, int row)
             const QString value = takeListItem(values);
             options.replace(QStringLiteral("{voptionvalue}"), value);
         }
-        return;
+        return false;
     }
     QStringView labels = labelList;
     QStringView values = valueList;
@@ -319,6 +320,7 @@ void appendTypedOptions(const RenderContext& ctx, QString& options, int row)
         pagegen::appendAll(options, u"\r\n"_sv);
         tag.appendInOnePass(options, {label, value}); // no brace in either: one pass holds
     }
+    return !tag.literalsHoldBrace();
 }
 
 QString databaseOptions(const RenderContext& ctx, quint16 k, const QString& sourceTable,
@@ -377,7 +379,7 @@ QString databaseOptions(const RenderContext& ctx, quint16 k, const QString& sour
 
 } // namespace
 
-QStringView selectOptions(const RenderContext& ctx, QStringView name)
+QStringView selectOptions(const RenderContext& ctx, QStringView name, bool* braceFree)
 {
     if (ctx.selectCounter == 0xffff)
         throw OstrafelError(6, QStringLiteral("Ostrafel"), QStringLiteral("Overflow"));
@@ -393,13 +395,16 @@ QStringView selectOptions(const RenderContext& ctx, QStringView name)
     // the list takes its typed options from the first row.
     QString& options = ctx.compiled.scratch.options;
     pagegen::clearKeepingRoom(options);
+    bool typedBraceFree = false;
     if (sourceTable.isEmpty())
-        appendTypedOptions(ctx, options, found >= 0 ? found : 0);
+        typedBraceFree = appendTypedOptions(ctx, options, found >= 0 ? found : 0);
     else
         options =
             databaseOptions(ctx, k, sourceTable, settings.textRef(found, SettingsCol::ItemLabels),
                             settings.textRef(found, SettingsCol::ItemValues));
-    options += kCrLf;
+    pagegen::appendAll(options, u"\r\n"_sv);
+    if (braceFree)
+        *braceFree = typedBraceFree;
     return options;
 }
 

@@ -132,7 +132,9 @@ void appendInput(const RenderContext& ctx, QString& out, QStringView name, const
 void appendSelect(const RenderContext& ctx, QString& out, QStringView name);
 // The options of that list with the line end after them (in the scratch), for the
 // caller to fill the select tag with: takes the next SelectCounter value.
-[[nodiscard]] QStringView selectOptions(const RenderContext& ctx, QStringView name);
+// `braceFree` (when given) says whether the options are known to hold no brace.
+[[nodiscard]] QStringView selectOptions(const RenderContext& ctx, QStringView name,
+                                        bool* braceFree = nullptr);
 
 // Takes the text before the first comma of a comma list and removes it and the comma;
 // throws OstrafelError 5 when no comma is left (a list shorter than its count).

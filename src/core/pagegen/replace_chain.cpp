@@ -34,16 +34,21 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, boo
     if (sequential)
         return;
     auto literal = [this](const QString& piece) {
+        if (piece.contains(QLatin1Char('{')) || piece.contains(QLatin1Char('}')))
+            m_literalBrace = true;
         if (!piece.isEmpty()) {
             m_parts.push_back({piece, -1});
             m_literalSize += piece.size();
         }
     };
+    m_literalBrace = false;
     if (patterns.size() == 1) {
         // One replacement is exactly: cut at every occurrence, join with the value.
         const QString& p = patterns.front();
-        if (p.isEmpty())
+        if (p.isEmpty()) {
+            m_literalBrace = true;
             return;
+        }
         qsizetype from = 0;
         for (qsizetype at = text.indexOf(p); at >= 0; at = text.indexOf(p, from)) {
             literal(text.mid(from, at - from));
@@ -56,8 +61,10 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, boo
         return;
     }
     for (const QString& p : patterns)
-        if (!isBraced(p))
+        if (!isBraced(p)) {
+            m_literalBrace = true;
             return;
+        }
     qsizetype from = 0;
     for (qsizetype open = text.indexOf(QLatin1Char('{')); open >= 0;
          open = text.indexOf(QLatin1Char('{'), from)) {
@@ -67,6 +74,7 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, boo
             m_parts.clear();
             m_literalSize = 0;
             m_valueParts = 0;
+            m_literalBrace = true;
             return; // an unclosed or nested brace: keep to the plain chain
         }
         const QString token = text.mid(open, close - open + 1);

@@ -24,6 +24,9 @@ public:
     [[nodiscard]] QString apply(std::initializer_list<QStringView> values) const;
     // Whether the template is filled in one pass when no value breaks it (see below).
     [[nodiscard]] bool onePass() const { return m_onePass; }
+    // Whether the text outside the patterns holds a "{" or "}" (a chain not filled in
+    // one pass counts as holding one).
+    [[nodiscard]] bool literalsHoldBrace() const { return m_literalBrace; }
     // The same text appended to `out`, which saves a temporary per field.
     void appendTo(QString& out, std::initializer_list<QStringView> values) const;
     // The same for a caller that has made sure no value can break the one-pass fill
@@ -74,4 +77,5 @@ private:
     std::vector<Part> m_parts;
     qsizetype m_literalSize = 0;
     qsizetype m_valueParts = 0; // parts filled with a value
+    bool m_literalBrace = true;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <QStringView>
 #include <cstdint>
 #include <cstring>
@@ -132,13 +133,22 @@ inline qsizetype firstOpenBrace(QStringView text)
     if (n > 24)
         return text.indexOf(QLatin1Char('{'));
     const char16_t* chars = text.utf16();
-    qsizetype i = 0;
-    for (; i + 4 <= n; i += 4) {
+    auto hasBrace = [chars](qsizetype at) {
         std::uint64_t word;
-        std::memcpy(&word, chars + i, sizeof word);
+        std::memcpy(&word, chars + at, sizeof word);
         word ^= 0x007B007B007B007BULL; // a "{" becomes a zero lane
-        if ((word - 0x0001000100010001ULL) & ~word & 0x8000800080008000ULL)
-            break;
+        return ((word - 0x0001000100010001ULL) & ~word & 0x8000800080008000ULL) != 0;
+    };
+    qsizetype i = 0;
+    if (n >= 4) {
+        // The last word overlaps the one before, so no character is left over.
+        for (; i + 4 < n && !hasBrace(i); i += 4) {
+        }
+        if (i + 4 >= n) {
+            if (!hasBrace(n - 4))
+                return -1;
+            i = std::min(i, n - 4);
+        }
     }
     for (; i < n; ++i)
         if (chars[i] == u'{')

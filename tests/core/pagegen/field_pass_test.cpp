@@ -22,6 +22,7 @@ struct Pass {
                                   g.settings,
                                   s("product"),
                                   php,
+                                  requestEscapeForm(php),
                                   std::nullopt}
     {
     }
