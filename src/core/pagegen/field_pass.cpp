@@ -41,8 +41,8 @@ bool appendRadioGroup(const FieldPassContext& ctx, QString& group, const FieldSp
     for (long long k = 0; k < count; ++k) {
         const QStringView label = takeListItem(labels);
         const QStringView value = takeListItem(values);
-        const InputFill f =
-            prepareInput(ctx.render, name, s.inputType, s.checkName, value, s.optionSource);
+        const InputFill f = prepareInput(ctx.render, name, pagegen::InputKind::Radio, s.checkName,
+                                         value, s.optionSource);
         if (sized && !(f.inert && c.isInert(label)))
             return false;
         pagegen::appendAll(group, label, u" "_sv);
@@ -60,17 +60,16 @@ bool appendRadioGroup(const FieldPassContext& ctx, QString& group, const FieldSp
 // usual plain-ASCII name.
 QStringView lowerName(QString& scratch, const QString& name)
 {
-    for (const QChar c : name)
-        if (c.unicode() >= 0x80) {
-            scratch = name.toLower();
-            return scratch;
-        }
     pagegen::clearKeepingRoom(scratch);
     QChar* to = pagegen::extend(scratch, name.size());
+    char16_t any = 0; // every character or-ed: at or above 0x80 when one is not ASCII
     for (const QChar c : name) {
         const char16_t u = c.unicode();
+        any |= u;
         *to++ = QChar(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
     }
+    if (any >= 0x80)
+        scratch = name.toLower();
     return scratch;
 }
 
@@ -146,11 +145,14 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     // rows so far are closed and nothing filled in is live, else into the whole rows
     // as the replacements one after the other do it.
     const double count = pagegen::leadingNumber(s.itemCount);
-    const bool radioGroup = pagegen::sameText(s.inputType, u"Radio") && count > 1;
-    const bool select = pagegen::sameText(s.inputType, u"Select");
+    const pagegen::InputKind kind = pagegen::inputKind(s.inputType);
+    const bool radioGroup = kind == pagegen::InputKind::Radio && count > 1;
+    const bool select = kind == pagegen::InputKind::Select;
     const bool hasInput = radioGroup || select || count == 1;
+    // The known type names hold no brace.
     const bool oneRow = hasInput && c.rowsInOnePass && parts.formRows.isClosed() &&
-                        c.isInert(s.label) && c.isInert(name) && c.isInert(s.inputType) &&
+                        c.isInert(s.label) && c.isInert(name) &&
+                        (kind != pagegen::InputKind::Other || c.isInert(s.inputType)) &&
                         c.isInert(w.size) && c.isInert(w.maxLength);
     const QStringView sized[2] = {w.size, w.maxLength};
     bool written = false; // the row is written already
@@ -175,7 +177,7 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
         }
     } else if (count == 1) {
         const InputFill f =
-            prepareInput(ctx.render, name, s.inputType, s.checkName, s.itemLabels, s.optionSource);
+            prepareInput(ctx.render, name, kind, s.checkName, s.itemLabels, s.optionSource);
         if (oneRow && f.inert) {
             // The input goes straight into its row.
             parts.formRows.appendClosed(c.formRowSized, {s.label, {}, w.size, w.maxLength}, 1,
@@ -211,20 +213,21 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
         addCheckFunctions(t, c, parts, check);
 
     if (pagegen::strictNumber(s.notNull) == 1 &&
-        !pagegen::sameText(pagegen::trimmedView(s.inputType), u"View"))
+        !(kind == pagegen::InputKind::View ||
+          (kind == pagegen::InputKind::Other &&
+           pagegen::sameText(pagegen::trimmedView(s.inputType), u"View"))))
         c.fieldCheckLine.appendOne(parts.checkLines, name);
 
-    if (!pagegen::sameText(s.inputType, u"File")) {
+    if (kind != pagegen::InputKind::File) {
         // A view field only shows the stored value and posts nothing: updating it would
         // overwrite the stored value with an empty text.
         if (ctx.lists != FieldPassContext::Lists::Insert &&
-            !pagegen::sameText(s.inputType, u"View"))
+            kind != pagegen::InputKind::View)
             pagegen::appendAll(parts.setList, name, u"='$"_sv, lower, u"',"_sv);
         if (ctx.lists != FieldPassContext::Lists::Update)
             pagegen::appendAll(parts.valueList, u"'$"_sv, lower, u"',"_sv);
-        const RequestEscapeForm& escape = ctx.escape;
-        pagegen::appendAll(parts.declarations, u"$"_sv, lower, u" = "_sv, escape.open,
-                           u"$_POST[\""_sv, name, u"\"]"_sv, escape.close, u";\r\n"_sv);
+        pagegen::appendAll(parts.declarations, u"$"_sv, lower, ctx.declaration.before, name,
+                           ctx.declaration.after);
     } else {
         pagegen::appendAll(parts.declarations, u"$"_sv, lower, u" = $_FILES[\""_sv, name,
                            u"\"];\r\n"_sv);

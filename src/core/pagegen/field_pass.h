@@ -19,7 +19,21 @@ struct FieldPassContext {
     const CellGrid& settings;   // MSHFG1: row i belongs to field i
     QString currentTable;
     CommandPhp commandPhp; // the "Command PHP" choice: escaping and the ODBC fetch
-    RequestEscapeForm escape; // requestEscapeForm(commandPhp)
+    // A field's declaration line around its name: `$lower` + before + name + after,
+    // with the escaping of the "Command PHP" choice.
+    struct Declaration {
+        explicit Declaration(CommandPhp php)
+        {
+            const RequestEscapeForm escape = requestEscapeForm(php);
+            before = QStringLiteral(" = ");
+            before += escape.open;
+            before += QStringLiteral("$_POST[\"");
+            after = QStringLiteral("\"]");
+            after += escape.close;
+            after += QStringLiteral(";\r\n");
+        }
+        QString before, after;
+    } declaration;
     // The record query is the same for every field of a page: built once.
     mutable std::optional<QString> recordQuery;
     // The statement's lists to gather: an insert page's statement takes the field and

@@ -99,7 +99,7 @@ PageResult generatePage(const PageInputs& in)
                                in.settings,
                                in.currentTable,
                                in.commandPhp,
-                               requestEscapeForm(in.commandPhp),
+                               FieldPassContext::Declaration(in.commandPhp),
                                std::nullopt,
                                in.pageKind == PageKind::Update ? FieldPassContext::Lists::Update
                                                                : FieldPassContext::Lists::Insert};

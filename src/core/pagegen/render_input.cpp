@@ -208,7 +208,7 @@ bool CompiledTemplates::tokensAreInert(QStringView text, qsizetype open)
 const CompiledTemplates::CheckAttribute& CompiledTemplates::checkAttribute(const TemplateStore& t,
                                                                            QStringView check) const
 {
-    if (check == m_lastCheck && !m_lastCheck.isNull())
+    if (!m_lastCheck.isNull() && pagegen::sameView(check, m_lastCheck))
         return m_lastAttribute;
     QString& key = scratch.key;
     pagegen::clearKeepingRoom(key);
@@ -227,12 +227,12 @@ const CompiledTemplates::CheckAttribute& CompiledTemplates::checkAttribute(const
     return m_lastAttribute;
 }
 
-InputFill prepareInput(const RenderContext& ctx, QStringView name, const QString& inputType,
+InputFill prepareInput(const RenderContext& ctx, QStringView name, pagegen::InputKind kind,
                        QStringView checkName, QStringView value, const QString& valueSource)
 {
     const CompiledTemplates& c = ctx.compiled;
-    const bool view = pagegen::sameText(inputType, u"View");
-    const bool textarea = !view && pagegen::sameText(inputType, u"Textarea");
+    const bool view = kind == pagegen::InputKind::View;
+    const bool textarea = kind == pagegen::InputKind::Textarea;
     const ReplaceChain* tag = view ? &c.viewTag : textarea ? &c.textareaTag : &c.inputTag;
     const ReplaceChain* sizedTag = view       ? &c.viewTagSized
                                    : textarea ? &c.textareaTagSized
@@ -263,7 +263,8 @@ InputFill prepareInput(const RenderContext& ctx, QStringView name, const QString
 void appendInput(const RenderContext& ctx, QString& out, QStringView name, const QString& inputType,
                  QStringView checkName, QStringView value, const QString& valueSource)
 {
-    const InputFill f = prepareInput(ctx, name, inputType, checkName, value, valueSource);
+    const InputFill f =
+        prepareInput(ctx, name, pagegen::inputKind(inputType), checkName, value, valueSource);
     f.tag->appendTo(out, {f.valueText, f.valueText, name, inputType, name, f.checkAttribute});
 }
 

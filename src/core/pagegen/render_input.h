@@ -119,8 +119,9 @@ struct InputFill {
     QStringView checkAttribute;
     bool inert; // both texts (CompiledTemplates::isInert)
 };
+// `kind` is inputKind(inputType).
 [[nodiscard]] InputFill prepareInput(const RenderContext& ctx, QStringView name,
-                                     const QString& inputType, QStringView checkName,
+                                     pagegen::InputKind kind, QStringView checkName,
                                      QStringView value, const QString& valueSource);
 
 // The same input appended to `out` (which must not be one of the scratch texts).

@@ -124,6 +124,34 @@ template <size_t N> inline bool sameText(QStringView text, const char16_t (&lite
     return true;
 }
 
+// The input types the generator tells apart, read once per field; Other for any other
+// text (blanks around a type make it Other, as the exact comparisons did).
+enum class InputKind { Other, Text, File, View, Radio, Hidden, Select, Checkbox, Password, Textarea };
+
+inline InputKind inputKind(QStringView type)
+{
+    switch (type.size()) {
+    case 4:
+        return sameText(type, u"Text")   ? InputKind::Text
+               : sameText(type, u"File") ? InputKind::File
+               : sameText(type, u"View") ? InputKind::View
+                                         : InputKind::Other;
+    case 5:
+        return sameText(type, u"Radio") ? InputKind::Radio : InputKind::Other;
+    case 6:
+        return sameText(type, u"Hidden")   ? InputKind::Hidden
+               : sameText(type, u"Select") ? InputKind::Select
+                                           : InputKind::Other;
+    case 8:
+        return sameText(type, u"Checkbox")   ? InputKind::Checkbox
+               : sameText(type, u"Password") ? InputKind::Password
+               : sameText(type, u"Textarea") ? InputKind::Textarea
+                                             : InputKind::Other;
+    default:
+        return InputKind::Other;
+    }
+}
+
 // Where the first "{" of the text is, or -1.
 inline qsizetype firstOpenBrace(QStringView text)
 {

@@ -22,7 +22,7 @@ struct Pass {
                                   g.settings,
                                   s("product"),
                                   php,
-                                  requestEscapeForm(php),
+                                  FieldPassContext::Declaration(php),
                                   std::nullopt}
     {
     }
