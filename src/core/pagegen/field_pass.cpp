@@ -169,8 +169,8 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
         bool braceFree = false;
         const QStringView options = selectOptions(ctx.render, name, &braceFree);
         if (oneRow && c.selectTagSized.onePass() && (braceFree || c.isInert(options))) {
-            parts.formRows.appendClosed(c.formRowSized, {s.label, {}, w.size, w.maxLength}, 1,
-                                        c.selectTagSized, {name, {}, options, w.size, w.maxLength});
+            parts.formRows.appendClosed(c.rowSelect, {s.label, {}, w.size, w.maxLength, name, {},
+                                                      options, w.size, w.maxLength});
             written = true;
         } else {
             c.selectTag.appendTo(w.input, {name, QStringView(), options});
@@ -180,10 +180,9 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
             prepareInput(ctx.render, name, kind, s.checkName, s.itemLabels, s.optionSource);
         if (oneRow && f.inert) {
             // The input goes straight into its row.
-            parts.formRows.appendClosed(c.formRowSized, {s.label, {}, w.size, w.maxLength}, 1,
-                                        *f.sizedTag,
-                                        {f.valueText, f.valueText, name, s.inputType, name,
-                                         f.checkAttribute, w.size, w.maxLength});
+            parts.formRows.appendClosed(*f.row, {s.label, {}, w.size, w.maxLength, f.valueText,
+                                                 f.valueText, name, s.inputType, name,
+                                                 f.checkAttribute, w.size, w.maxLength});
             written = true;
         } else {
             f.tag->appendTo(w.input,

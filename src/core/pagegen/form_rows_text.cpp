@@ -60,15 +60,6 @@ void FormRowsText::appendClosed(const ReplaceChain& chain,
     m_scanFrom.fill(m_text.size());
 }
 
-void FormRowsText::appendClosed(const ReplaceChain& chain,
-                                std::initializer_list<QStringView> values, int nested,
-                                const ReplaceChain& inner,
-                                std::initializer_list<QStringView> innerValues)
-{
-    chain.appendInOnePass(m_text, values, nested, inner, innerValues);
-    m_scanFrom.fill(m_text.size());
-}
-
 void FormRowsText::changedFrom(qsizetype pos)
 {
     m_closed = false;

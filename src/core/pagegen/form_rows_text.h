@@ -38,10 +38,6 @@ public:
     // the fill is exact and the appended text is closed too, so no scan is needed now
     // or later.
     void appendClosed(const ReplaceChain& chain, std::initializer_list<QStringView> values);
-    // The same with one value the filled `inner` chain (ReplaceChain::appendInOnePass).
-    void appendClosed(const ReplaceChain& chain, std::initializer_list<QStringView> values,
-                      int nested, const ReplaceChain& inner,
-                      std::initializer_list<QStringView> innerValues);
     // Replaces every occurrence of the placeholder in the whole text, left to right,
     // without rescanning the inserted text.
     void replaceAll(Placeholder placeholder, const QString& with);

@@ -167,6 +167,10 @@ CompiledTemplates::CompiledTemplates(const TemplateStore& t, bool literal)
                      QStringLiteral("<input type='text' name='") + mark + QStringLiteral("'>")),
         {mark}, literal);
     const QString fieldTable = QStringLiteral("{fieldtable}");
+    rowInput = ReplaceChain::nest(formRowSized, 1, inputTagSized);
+    rowTextarea = ReplaceChain::nest(formRowSized, 1, textareaTagSized);
+    rowView = ReplaceChain::nest(formRowSized, 1, viewTagSized);
+    rowSelect = ReplaceChain::nest(formRowSized, 1, selectTagSized);
     rowsInOnePass = !literal && formRowSized.onePass() && inputTagSized.onePass() &&
                     textareaTagSized.onePass() && viewTagSized.onePass() &&
                     !t.inputTag.contains(fieldTable) && !t.textareaTag.contains(fieldTable);
@@ -237,6 +241,7 @@ InputFill prepareInput(const RenderContext& ctx, QStringView name, pagegen::Inpu
     const ReplaceChain* sizedTag = view       ? &c.viewTagSized
                                    : textarea ? &c.textareaTagSized
                                               : &c.inputTagSized;
+    const ReplaceChain* row = view ? &c.rowView : textarea ? &c.rowTextarea : &c.rowInput;
     const double source = pagegen::strictNumber(valueSource);
     QStringView valueText;
     if (!value.isEmpty() && source == 0) {
@@ -255,9 +260,10 @@ InputFill prepareInput(const RenderContext& ctx, QStringView name, pagegen::Inpu
 
     const QStringView check = pagegen::trimmedView(checkName);
     if (check.isEmpty())
-        return {tag, sizedTag, valueText, {}, c.isInert(valueText)};
+        return {tag, sizedTag, row, valueText, {}, c.isInert(valueText)};
     const CompiledTemplates::CheckAttribute& attribute = c.checkAttribute(ctx.templates, check);
-    return {tag, sizedTag, valueText, attribute.text, attribute.inert && c.isInert(valueText)};
+    return {tag, sizedTag, row, valueText, attribute.text,
+            attribute.inert && c.isInert(valueText)};
 }
 
 void appendInput(const RenderContext& ctx, QString& out, QStringView name, const QString& inputType,

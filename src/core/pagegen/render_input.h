@@ -62,6 +62,9 @@ struct CompiledTemplates {
     // live (see isInert) and the input tags leave no "{fieldtable}" behind.
     ReplaceChain inputTagSized, textareaTagSized, viewTagSized, selectTagSized;
     ReplaceChain formRowSized; // "{headtable}", "{fieldtable}", "{size}", "{maxlength}"
+    // The sized row with each sized tag in place of its "{fieldtable}" (nest): filled
+    // with the row's four values and then the tag's.
+    ReplaceChain rowInput, rowTextarea, rowView, rowSelect;
     bool rowsInOnePass = false;
     // No "{" left open and no token that any of the field's chains replaces.
     [[nodiscard]] bool isInert(QStringView text) const
@@ -115,6 +118,7 @@ struct RenderContext {
 struct InputFill {
     const ReplaceChain* tag;
     const ReplaceChain* sizedTag;
+    const ReplaceChain* row; // the sized row around the sized tag
     QStringView valueText;
     QStringView checkAttribute;
     bool inert; // both texts (CompiledTemplates::isInert)

@@ -93,6 +93,39 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, boo
     m_onePass = true;
 }
 
+ReplaceChain ReplaceChain::nest(const ReplaceChain& outer, int nested, const ReplaceChain& inner)
+{
+    ReplaceChain chain;
+    if (!outer.m_onePass || !inner.m_onePass)
+        return chain;
+    chain.m_patterns = outer.m_patterns + inner.m_patterns;
+    chain.m_literalBrace = outer.m_literalBrace || inner.m_literalBrace;
+    const int innerFirst = static_cast<int>(outer.m_patterns.size());
+    auto add = [&chain](const Part& part, int shift) {
+        if (part.rule >= 0) {
+            chain.m_parts.push_back({QString(), part.rule + shift});
+            ++chain.m_valueParts;
+            return;
+        }
+        chain.m_literalSize += part.literal.size();
+        // Neighbouring literals are one copy.
+        if (!chain.m_parts.empty() && chain.m_parts.back().rule < 0)
+            chain.m_parts.back().literal += part.literal;
+        else
+            chain.m_parts.push_back(part);
+    };
+    for (const Part& part : outer.m_parts) {
+        if (part.rule != nested) {
+            add(part, 0);
+            continue;
+        }
+        for (const Part& innerPart : inner.m_parts)
+            add(innerPart, innerFirst);
+    }
+    chain.m_onePass = true;
+    return chain;
+}
+
 QString ReplaceChain::apply(const QStringList& values) const
 {
     std::vector<QStringView> views(values.begin(), values.end());
@@ -161,29 +194,4 @@ void ReplaceChain::fill(QString& out, const QStringView* values, qsizetype count
 {
     QChar* to = pagegen::extend(out, filledSize(values, count));
     write(to, values, count);
-}
-
-void ReplaceChain::appendInOnePass(QString& out, std::initializer_list<QStringView> values,
-                                   int nested, const ReplaceChain& inner,
-                                   std::initializer_list<QStringView> innerValues) const
-{
-    const QStringView* innerBegin = innerValues.begin();
-    const auto innerCount = static_cast<qsizetype>(innerValues.size());
-    const qsizetype innerSize = inner.filledSize(innerBegin, innerCount);
-    const QStringView* outer = values.begin();
-    const auto outerCount = static_cast<qsizetype>(values.size());
-    qsizetype size = m_literalSize;
-    for (const Part& part : m_parts)
-        if (part.rule == nested)
-            size += innerSize;
-        else if (part.rule >= 0 && part.rule < outerCount)
-            size += outer[part.rule].size();
-    QChar* to = pagegen::extend(out, size);
-    for (const Part& part : m_parts)
-        if (part.rule == nested)
-            to = inner.write(to, innerBegin, innerCount);
-        else
-            to = pagegen::copyChars(to, part.rule < 0            ? QStringView(part.literal)
-                                        : part.rule < outerCount ? outer[part.rule]
-                                                                 : QStringView());
 }

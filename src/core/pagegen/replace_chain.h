@@ -32,11 +32,13 @@ public:
     // The same for a caller that has made sure no value can break the one-pass fill
     // (onePass() holds and each value passes fitsOnePass), which spares the look.
     void appendInOnePass(QString& out, std::initializer_list<QStringView> values) const;
-    // The same where the value for patterns[nested] is `inner` filled in one pass with
-    // `innerValues`: written straight into place rather than built first.
-    void appendInOnePass(QString& out, std::initializer_list<QStringView> values, int nested,
-                         const ReplaceChain& inner,
-                         std::initializer_list<QStringView> innerValues) const;
+
+    // `outer` with its pattern `nested` filled by `inner`, as one chain for fills in one
+    // pass: its values are the outer ones (the nested one unused) and then the inner
+    // ones. Both must fill in one pass; the result is then a chain that does too, to be
+    // filled with appendInOnePass only.
+    [[nodiscard]] static ReplaceChain nest(const ReplaceChain& outer, int nested,
+                                           const ReplaceChain& inner);
 
     // A chain of one pattern filled with `value`: one replacement is always exact in
     // one pass, so this is appendTo without a look at the value, inline for the cells
