@@ -149,18 +149,32 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     const bool radioGroup = kind == pagegen::InputKind::Radio && count > 1;
     const bool select = kind == pagegen::InputKind::Select;
     const bool hasInput = radioGroup || select || count == 1;
-    // The known type names hold no brace.
-    const bool oneRow = hasInput && c.rowsInOnePass && parts.formRows.isClosed() &&
-                        c.isInert(s.label) && c.isInert(name) &&
+    // The rows so far may be closed but for placeholders a field without an input left
+    // to this one: its input then goes into them as well, as the replacements over the
+    // whole rows put it there. The known type names hold no brace.
+    const bool closed = parts.formRows.isClosed();
+    const bool waiting = !closed && parts.formRows.isClosedButWaiting();
+    const bool oneRow = c.rowsInOnePass && (closed || waiting) && c.isInert(s.label) &&
+                        c.isInert(name) &&
                         (kind != pagegen::InputKind::Other || c.isInert(s.inputType)) &&
                         c.isInert(w.size) && c.isInert(w.maxLength);
     const QStringView sized[2] = {w.size, w.maxLength};
     bool written = false; // the row is written already
     pagegen::clearKeepingRoom(w.input);
-    if (radioGroup) {
-        if (oneRow && appendRadioGroup(ctx, w.input, s, name, sized)) {
-            parts.formRows.appendClosed(c.formRowSized, {s.label, w.input, w.size, w.maxLength});
+    // The row around the input in w.input, after the waiting placeholders take it.
+    auto writeRowAround = [&] {
+        parts.formRows.fillWaiting(w.input);
+        parts.formRows.appendClosed(c.formRowSized, {s.label, w.input, w.size, w.maxLength});
+        written = true;
+    };
+    if (!hasInput) {
+        if (oneRow && c.rowWaitsCleanly) {
+            parts.formRows.appendWaiting(c.formRow, s.label);
             written = true;
+        }
+    } else if (radioGroup) {
+        if (oneRow && appendRadioGroup(ctx, w.input, s, name, sized)) {
+            writeRowAround();
         } else {
             pagegen::clearKeepingRoom(w.input);
             (void)appendRadioGroup(ctx, w.input, s, name, nullptr);
@@ -169,16 +183,25 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
         bool braceFree = false;
         const QStringView options = selectOptions(ctx.render, name, &braceFree);
         if (oneRow && c.selectTagSized.onePass() && (braceFree || c.isInert(options))) {
-            parts.formRows.appendClosed(c.rowSelect, {s.label, {}, w.size, w.maxLength, name, {},
-                                                      options, w.size, w.maxLength});
-            written = true;
+            if (waiting) {
+                c.selectTagSized.appendInOnePass(w.input, {name, {}, options, w.size, w.maxLength});
+                writeRowAround();
+            } else {
+                parts.formRows.appendClosed(c.rowSelect, {s.label, {}, w.size, w.maxLength, name,
+                                                          {}, options, w.size, w.maxLength});
+                written = true;
+            }
         } else {
             c.selectTag.appendTo(w.input, {name, QStringView(), options});
         }
     } else if (count == 1) {
         const InputFill f =
             prepareInput(ctx.render, name, kind, s.checkName, s.itemLabels, s.optionSource);
-        if (oneRow && f.inert) {
+        if (oneRow && f.inert && waiting) {
+            f.sizedTag->appendInOnePass(w.input, {f.valueText, f.valueText, name, s.inputType,
+                                                  name, f.checkAttribute, w.size, w.maxLength});
+            writeRowAround();
+        } else if (oneRow && f.inert) {
             // The input goes straight into its row.
             parts.formRows.appendClosed(*f.row, {s.label, {}, w.size, w.maxLength, f.valueText,
                                                  f.valueText, name, s.inputType, name,

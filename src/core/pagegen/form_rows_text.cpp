@@ -60,9 +60,44 @@ void FormRowsText::appendClosed(const ReplaceChain& chain,
     m_scanFrom.fill(m_text.size());
 }
 
+void FormRowsText::appendWaiting(const ReplaceChain& row, QStringView label)
+{
+    std::vector<qsizetype> waiting;
+    if (m_waitingOnly)
+        waiting = std::move(m_waiting);
+    const qsizetype start = m_text.size();
+    row.appendOne(m_text, label);
+    const QString& p = kPlaceholders[FieldTable];
+    for (qsizetype at = pagegen::findFrom(m_text, p, start); at >= 0;
+         at = pagegen::findFrom(m_text, p, at + p.size()))
+        waiting.push_back(at);
+    if (waiting.empty()) { // nothing waits: the text stays closed
+        m_scanFrom.fill(m_text.size());
+        return;
+    }
+    changedFrom(start);
+    m_waiting = std::move(waiting);
+    m_waitingOnly = true;
+}
+
+void FormRowsText::fillWaiting(QStringView input)
+{
+    const qsizetype placeholder = kPlaceholders[FieldTable].size();
+    for (auto it = m_waiting.rbegin(); it != m_waiting.rend(); ++it)
+        m_text.replace(*it, placeholder, input.data(), input.size());
+    m_waiting.clear();
+    m_waitingOnly = false;
+    m_closed = true;
+    m_scanFrom.fill(m_text.size());
+}
+
 void FormRowsText::changedFrom(qsizetype pos)
 {
     m_closed = false;
+    // Any other change ends what was known of the waiting placeholders; the tracked
+    // replacements find them as they find any other.
+    m_waitingOnly = false;
+    m_waiting.clear();
     // Text before pos is untouched, so an occurrence that was not there before can only
     // start within one placeholder length of pos (crossing into the changed part).
     for (size_t i = 0; i < kPlaceholders.size(); ++i) {
@@ -92,6 +127,8 @@ QString FormRowsText::take()
 {
     m_scanFrom = {0, 0, 0};
     m_closed = true;
+    m_waiting.clear();
+    m_waitingOnly = false;
     return std::exchange(m_text, QString());
 }
 

@@ -42,6 +42,17 @@ public:
     // without rescanning the inserted text.
     void replaceAll(Placeholder placeholder, const QString& with);
 
+    // A field without an input of its own leaves its row's "{fieldtable}" to the next
+    // field's input. Whether the text is closed but for such waiting placeholders:
+    [[nodiscard]] bool isClosedButWaiting() const { return m_waitingOnly; }
+    // Appends `row` (the form row chain, one pattern) filled with `label` to a text
+    // closed or closed but waiting; the caller vouches that the row holds no live token
+    // but its "{fieldtable}"s, which then wait too.
+    void appendWaiting(const ReplaceChain& row, QStringView label);
+    // Puts `input` in every waiting placeholder, as the next field's replacements over
+    // the whole text do: the text is closed again.
+    void fillWaiting(QStringView input);
+
     [[nodiscard]] const QString& text() const { return m_text; }
     // Hands the text over (leaving it empty), so that later edits need not copy it.
     [[nodiscard]] QString take();
@@ -58,4 +69,6 @@ private:
     std::array<qsizetype, 3> m_scanFrom{0, 0, 0};
     std::vector<qsizetype> m_at;  // kept between calls to save an allocation per field
     mutable bool m_closed = true; // known closed; when false, isClosed() looks
+    std::vector<qsizetype> m_waiting; // where the waiting placeholders start, in order
+    bool m_waitingOnly = false;       // closed but for m_waiting
 };

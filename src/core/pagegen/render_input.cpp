@@ -167,6 +167,10 @@ CompiledTemplates::CompiledTemplates(const TemplateStore& t, bool literal)
                      QStringLiteral("<input type='text' name='") + mark + QStringLiteral("'>")),
         {mark}, literal);
     const QString fieldTable = QStringLiteral("{fieldtable}");
+    QString bare = t.formRow;
+    bare.remove(QStringLiteral("{headtable}")).remove(fieldTable);
+    rowWaitsCleanly = !literal && formRow.onePass() && !bare.contains(QLatin1Char('{')) &&
+                      !bare.contains(QLatin1Char('}'));
     rowInput = ReplaceChain::nest(formRowSized, 1, inputTagSized);
     rowTextarea = ReplaceChain::nest(formRowSized, 1, textareaTagSized);
     rowView = ReplaceChain::nest(formRowSized, 1, viewTagSized);

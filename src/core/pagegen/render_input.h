@@ -66,6 +66,10 @@ struct CompiledTemplates {
     // with the row's four values and then the tag's.
     ReplaceChain rowInput, rowTextarea, rowView, rowSelect;
     bool rowsInOnePass = false;
+    // Whether the form row holds no brace but those of its "{headtable}" and
+    // "{fieldtable}": filled with an inert label, its placeholders are then all it
+    // leaves live (FormRowsText::appendWaiting).
+    bool rowWaitsCleanly = false;
     // No "{" left open and no token that any of the field's chains replaces.
     [[nodiscard]] bool isInert(QStringView text) const
     {
