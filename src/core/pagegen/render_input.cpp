@@ -44,12 +44,20 @@ std::u16string_view u16(QStringView text)
 } // namespace
 
 namespace {
+// Over every character, four at a time.
 size_t keyHash(std::u16string_view key)
 {
-    size_t h = 14695981039346656037ULL; // FNV-1a over the characters
-    for (const char16_t c : key)
-        h = (h ^ c) * 1099511628211ULL;
-    return h;
+    std::uint64_t h = key.size();
+    size_t i = 0;
+    for (; i + 4 <= key.size(); i += 4) {
+        std::uint64_t word;
+        std::memcpy(&word, key.data() + i, sizeof word);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 29;
+    }
+    for (; i < key.size(); ++i)
+        h = (h ^ key[i]) * 0x100000001B3ULL;
+    return static_cast<size_t>(h ^ (h >> 32));
 }
 } // namespace
 
@@ -290,8 +298,21 @@ namespace {
 
 bool holdsBrace(QStringView text)
 {
-    for (const QChar c : text)
-        if (c == QLatin1Char('{') || c == QLatin1Char('}'))
+    // Four characters at a time: a lane equal to a brace becomes zero.
+    auto anyZeroLane = [](std::uint64_t w) {
+        return ((w - 0x0001000100010001ULL) & ~w & 0x8000800080008000ULL) != 0;
+    };
+    const char16_t* chars = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t word;
+        std::memcpy(&word, chars + i, sizeof word);
+        if (anyZeroLane(word ^ 0x007B007B007B007BULL) || anyZeroLane(word ^ 0x007D007D007D007DULL))
+            return true;
+    }
+    for (; i < n; ++i)
+        if (chars[i] == u'{' || chars[i] == u'}')
             return true;
     return false;
 }

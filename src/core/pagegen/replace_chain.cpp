@@ -58,6 +58,7 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, boo
         }
         literal(text.mid(from));
         m_onePass = true;
+        indexValues();
         return;
     }
     for (const QString& p : patterns)
@@ -91,6 +92,15 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, boo
     }
     literal(text.mid(from));
     m_onePass = true;
+    indexValues();
+}
+
+void ReplaceChain::indexValues()
+{
+    m_valueRules.clear();
+    for (const Part& part : m_parts)
+        if (part.rule >= 0)
+            m_valueRules.push_back(part.rule);
 }
 
 ReplaceChain ReplaceChain::nest(const ReplaceChain& outer, int nested, const ReplaceChain& inner)
@@ -123,6 +133,7 @@ ReplaceChain ReplaceChain::nest(const ReplaceChain& outer, int nested, const Rep
             add(innerPart, innerFirst);
     }
     chain.m_onePass = true;
+    chain.indexValues();
     return chain;
 }
 
@@ -175,9 +186,9 @@ void ReplaceChain::appendInOnePass(QString& out, std::initializer_list<QStringVi
 qsizetype ReplaceChain::filledSize(const QStringView* values, qsizetype count) const
 {
     qsizetype size = m_literalSize;
-    for (const Part& part : m_parts)
-        if (part.rule >= 0 && part.rule < count)
-            size += values[part.rule].size();
+    for (const int rule : m_valueRules)
+        if (rule < count)
+            size += values[rule].size();
     return size;
 }
 

@@ -79,5 +79,7 @@ private:
     std::vector<Part> m_parts;
     qsizetype m_literalSize = 0;
     qsizetype m_valueParts = 0; // parts filled with a value
+    std::vector<int> m_valueRules; // their rules, in order: what the size depends on
+    void indexValues();
     bool m_literalBrace = true;
 };
