@@ -141,6 +141,10 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     if (!s.maxLength.isEmpty() && pagegen::leadingNumber(s.maxLength) != 0)
         pagegen::appendAll(w.maxLength, u" maxlength=\""_sv, s.maxLength, u"\""_sv);
 
+    // The limits add no brace to their cells' texts, so the cells answer for them.
+    const bool limitsInert =
+        c.isInert(s.charSize) && (w.maxLength.isEmpty() || c.isInert(s.maxLength));
+
     // The field's input goes into its row: written with the row in one pass when the
     // rows so far are closed and nothing filled in is live, else into the whole rows
     // as the replacements one after the other do it.
@@ -157,7 +161,7 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     const bool oneRow = c.rowsInOnePass && (closed || waiting) && c.isInert(s.label) &&
                         c.isInert(name) &&
                         (kind != pagegen::InputKind::Other || c.isInert(s.inputType)) &&
-                        c.isInert(w.size) && c.isInert(w.maxLength);
+                        limitsInert;
     const QStringView sized[2] = {w.size, w.maxLength};
     bool written = false; // the row is written already
     pagegen::clearKeepingRoom(w.input);
