@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 // A colour as 0xAARRGGBB, the layout of Rgb, so views can use it directly
@@ -42,6 +44,11 @@ public:
     }
     void setText(int row, int col, const QString& text);
 
+    // One row's texts, for a reader of many cells of a row: the row is looked up once.
+    // Out-of-range rows and columns read as empty texts, as with textRef.
+    class RowTexts;
+    [[nodiscard]] RowTexts rowTexts(int row) const;
+
     // Empties every cell's text; rows, columns, sizes and colours stay.
     void clearContents();
 
@@ -71,6 +78,7 @@ private:
     };
     void checkIndex(int row, int col) const;
     static const QString& emptyText();
+    friend class RowTexts;
 
     std::vector<std::vector<Cell>> m_cells;
     std::vector<int> m_rowHeights;
@@ -80,3 +88,27 @@ private:
     int m_col = 0;
     unsigned long long m_revision = 0;
 };
+
+class CellGrid::RowTexts {
+public:
+    [[nodiscard]] const QString& operator[](int col) const
+    {
+        return static_cast<size_t>(col) < m_count ? m_cells[static_cast<size_t>(col)].text
+                                                  : CellGrid::emptyText();
+    }
+
+private:
+    friend class CellGrid;
+    RowTexts(const Cell* cells, size_t count) : m_cells(cells), m_count(count) {}
+    const Cell* m_cells;
+    size_t m_count;
+};
+
+inline CellGrid::RowTexts CellGrid::rowTexts(int row) const
+{
+    if (row < 0 || row >= rows())
+        return {nullptr, 0};
+    const std::vector<Cell>& cells = m_cells[static_cast<size_t>(row)];
+    return {cells.data(), std::min(cells.size(), static_cast<size_t>(std::max(m_cols, 0)))};
+}
+

@@ -19,13 +19,12 @@ struct FieldSpec {
 
 FieldSpec readSpec(const FieldPassContext& ctx, int i)
 {
-    const CellGrid& f = ctx.fieldTable;
-    const CellGrid& g = ctx.settings;
-    return {f.textRef(i + 1, FieldCol::InputType),   f.textRef(i + 1, FieldCol::CheckName),
-            f.textRef(i + 1, FieldCol::Label),       g.textRef(i, SettingsCol::ItemCount),
-            g.textRef(i, SettingsCol::ItemLabels),   g.textRef(i, SettingsCol::ItemValues),
-            g.textRef(i, SettingsCol::OptionSource), g.textRef(i, SettingsCol::NotNull),
-            g.textRef(i, SettingsCol::MaxLength),    g.textRef(i, SettingsCol::CharSize)};
+    const CellGrid::RowTexts f = ctx.fieldTable.rowTexts(i + 1);
+    const CellGrid::RowTexts g = ctx.settings.rowTexts(i);
+    return {f[FieldCol::InputType],   f[FieldCol::CheckName],  f[FieldCol::Label],
+            g[SettingsCol::ItemCount], g[SettingsCol::ItemLabels], g[SettingsCol::ItemValues],
+            g[SettingsCol::OptionSource], g[SettingsCol::NotNull], g[SettingsCol::MaxLength],
+            g[SettingsCol::CharSize]};
 }
 
 // The radio group: each item's label, a blank and its input. With `sized` the inputs

@@ -35,3 +35,17 @@ TEST(CellGrid, GrowsShrinksAndReportsGeometry)
     g.clearContents();
     EXPECT_EQ(g.rows(), 1);
 }
+
+// A row read whole gives what the cell reads give, out of range as well.
+TEST(CellGrid, RowTextsReadAsTextRef)
+{
+    CellGrid g(2, 3);
+    g.setText(1, 2, QStringLiteral("x"));
+    g.setText(1, 0, QStringLiteral("y"));
+    g.setCols(4); // a column added later reads empty
+    for (const int row : {-1, 0, 1, 2, 7}) {
+        const CellGrid::RowTexts r = g.rowTexts(row);
+        for (const int col : {-1, 0, 1, 2, 3, 4, 99})
+            EXPECT_EQ(r[col], g.textRef(row, col)) << row << ", " << col;
+    }
+}
