@@ -69,7 +69,10 @@ void makeRoom(QString& out, qsizetype more);
 
 // Appends the texts in one go: one capacity check and plain copies. The texts are
 // passed as they are (no list built on the stack), QString or QStringView alike.
-template <typename... Texts> inline void appendAll(QString& out, const Texts&... texts)
+// Always inline, so that the lengths of literal pieces are known when compiling and
+// their copies take no branch.
+template <typename... Texts>
+[[gnu::always_inline]] inline void appendAll(QString& out, const Texts&... texts)
 {
     const qsizetype size = (qsizetype(0) + ... + QStringView(texts).size());
     QChar* to = extend(out, size);
