@@ -71,7 +71,7 @@ struct CompiledTemplates {
     // leaves live (FormRowsText::appendWaiting).
     bool rowWaitsCleanly = false;
     // No "{" left open and no token that any of the field's chains replaces.
-    [[nodiscard]] bool isInert(QStringView text) const
+    [[nodiscard]] [[gnu::always_inline]] bool isInert(QStringView text) const
     {
         const qsizetype open = pagegen::firstOpenBrace(text);
         return open < 0 || tokensAreInert(text, open);

@@ -101,6 +101,18 @@ void ReplaceChain::indexValues()
     for (const Part& part : m_parts)
         if (part.rule >= 0)
             m_valueRules.push_back(part.rule);
+    m_around = m_patterns.size() == 1 && m_valueRules.size() == 1;
+    m_before.clear();
+    m_after.clear();
+    if (m_around) {
+        bool past = false;
+        for (const Part& part : m_parts) {
+            if (part.rule >= 0)
+                past = true;
+            else
+                (past ? m_after : m_before) += part.literal;
+        }
+    }
 }
 
 ReplaceChain ReplaceChain::nest(const ReplaceChain& outer, int nested, const ReplaceChain& inner)

@@ -45,6 +45,10 @@ public:
     // every field adds.
     void appendOne(QString& out, QStringView value) const
     {
+        if (m_around) { // the usual cell: a text, the value, a text
+            pagegen::appendAll(out, m_before, value, m_after);
+            return;
+        }
         if (!m_onePass || m_patterns.size() != 1) {
             appendTo(out, {value});
             return;
@@ -81,5 +85,8 @@ private:
     qsizetype m_valueParts = 0; // parts filled with a value
     std::vector<int> m_valueRules; // their rules, in order: what the size depends on
     void indexValues();
+    // A chain of one pattern that occurs once: the texts before and after it.
+    bool m_around = false;
+    QString m_before, m_after;
     bool m_literalBrace = true;
 };

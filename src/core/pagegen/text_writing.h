@@ -98,7 +98,7 @@ inline QStringView trimmedView(QStringView text)
 }
 
 // Empties a reused text, keeping its buffer, without a call.
-inline void clearKeepingRoom(QString& text)
+[[gnu::always_inline]] inline void clearKeepingRoom(QString& text)
 {
     QString::DataPointer& d = text.data_ptr();
     if (d.needsDetach()) {
