@@ -111,4 +111,3 @@ inline CellGrid::RowTexts CellGrid::rowTexts(int row) const
     const std::vector<Cell>& cells = m_cells[static_cast<size_t>(row)];
     return {cells.data(), std::min(cells.size(), static_cast<size_t>(std::max(m_cols, 0)))};
 }
-

@@ -21,9 +21,9 @@ FieldSpec readSpec(const FieldPassContext& ctx, int i)
 {
     const CellGrid::RowTexts f = ctx.fieldTable.rowTexts(i + 1);
     const CellGrid::RowTexts g = ctx.settings.rowTexts(i);
-    return {f[FieldCol::InputType],   f[FieldCol::CheckName],  f[FieldCol::Label],
-            g[SettingsCol::ItemCount], g[SettingsCol::ItemLabels], g[SettingsCol::ItemValues],
-            g[SettingsCol::OptionSource], g[SettingsCol::NotNull], g[SettingsCol::MaxLength],
+    return {f[FieldCol::InputType],       f[FieldCol::CheckName],     f[FieldCol::Label],
+            g[SettingsCol::ItemCount],    g[SettingsCol::ItemLabels], g[SettingsCol::ItemValues],
+            g[SettingsCol::OptionSource], g[SettingsCol::NotNull],    g[SettingsCol::MaxLength],
             g[SettingsCol::CharSize]};
 }
 
@@ -157,10 +157,9 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     // whole rows put it there. The known type names hold no brace.
     const bool closed = parts.formRows.isClosed();
     const bool waiting = !closed && parts.formRows.isClosedButWaiting();
-    const bool oneRow = c.rowsInOnePass && (closed || waiting) && c.isInert(s.label) &&
-                        c.isInert(name) &&
-                        (kind != pagegen::InputKind::Other || c.isInert(s.inputType)) &&
-                        limitsInert;
+    const bool oneRow =
+        c.rowsInOnePass && (closed || waiting) && c.isInert(s.label) && c.isInert(name) &&
+        (kind != pagegen::InputKind::Other || c.isInert(s.inputType)) && limitsInert;
     const QStringView sized[2] = {w.size, w.maxLength};
     bool written = false; // the row is written already
     pagegen::clearKeepingRoom(w.input);
@@ -190,8 +189,9 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
                 c.selectTagSized.appendInOnePass(w.input, {name, {}, options, w.size, w.maxLength});
                 writeRowAround();
             } else {
-                parts.formRows.appendClosed(c.rowSelect, {s.label, {}, w.size, w.maxLength, name,
-                                                          {}, options, w.size, w.maxLength});
+                parts.formRows.appendClosed(
+                    c.rowSelect,
+                    {s.label, {}, w.size, w.maxLength, name, {}, options, w.size, w.maxLength});
                 written = true;
             }
         } else {
@@ -201,14 +201,23 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
         const InputFill f =
             prepareInput(ctx.render, name, kind, s.checkName, s.itemLabels, s.optionSource);
         if (oneRow && f.inert && waiting) {
-            f.sizedTag->appendInOnePass(w.input, {f.valueText, f.valueText, name, s.inputType,
-                                                  name, f.checkAttribute, w.size, w.maxLength});
+            f.sizedTag->appendInOnePass(w.input, {f.valueText, f.valueText, name, s.inputType, name,
+                                                  f.checkAttribute, w.size, w.maxLength});
             writeRowAround();
         } else if (oneRow && f.inert) {
             // The input goes straight into its row.
-            parts.formRows.appendClosed(*f.row, {s.label, {}, w.size, w.maxLength, f.valueText,
-                                                 f.valueText, name, s.inputType, name,
-                                                 f.checkAttribute, w.size, w.maxLength});
+            parts.formRows.appendClosed(*f.row, {s.label,
+                                                 {},
+                                                 w.size,
+                                                 w.maxLength,
+                                                 f.valueText,
+                                                 f.valueText,
+                                                 name,
+                                                 s.inputType,
+                                                 name,
+                                                 f.checkAttribute,
+                                                 w.size,
+                                                 w.maxLength});
             written = true;
         } else {
             f.tag->appendTo(w.input,
@@ -246,8 +255,7 @@ void fieldPass(const FieldPassContext& ctx, PageParts& parts, int i, const QStri
     if (kind != pagegen::InputKind::File) {
         // A view field only shows the stored value and posts nothing: updating it would
         // overwrite the stored value with an empty text.
-        if (ctx.lists != FieldPassContext::Lists::Insert &&
-            kind != pagegen::InputKind::View)
+        if (ctx.lists != FieldPassContext::Lists::Insert && kind != pagegen::InputKind::View)
             pagegen::appendAll(parts.setList, name, u"='$"_sv, lower, u"',"_sv);
         if (ctx.lists != FieldPassContext::Lists::Update)
             pagegen::appendAll(parts.valueList, u"'$"_sv, lower, u"',"_sv);

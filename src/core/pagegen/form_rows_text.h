@@ -33,7 +33,10 @@ public:
 
     // Whether the text holds no placeholder and ends with no "{" left open, so that
     // whatever is appended next can be filled on its own. Never in the naive form.
-    [[nodiscard]] bool isClosed() const { return (m_closed && m_mode == FormRowsMode::Tracked) || lookClosed(); }
+    [[nodiscard]] bool isClosed() const
+    {
+        return (m_closed && m_mode == FormRowsMode::Tracked) || lookClosed();
+    }
     // Appends the chain filled in one pass to a closed text; the caller vouches that
     // the fill is exact and the appended text is closed too, so no scan is needed now
     // or later.
@@ -67,8 +70,8 @@ private:
     QString m_text;
     // No occurrence of placeholder i starts before m_scanFrom[i].
     std::array<qsizetype, 3> m_scanFrom{0, 0, 0};
-    std::vector<qsizetype> m_at;  // kept between calls to save an allocation per field
-    mutable bool m_closed = true; // known closed; when false, isClosed() looks
+    std::vector<qsizetype> m_at;      // kept between calls to save an allocation per field
+    mutable bool m_closed = true;     // known closed; when false, isClosed() looks
     std::vector<qsizetype> m_waiting; // where the waiting placeholders start, in order
     bool m_waitingOnly = false;       // closed but for m_waiting
 };

@@ -274,8 +274,7 @@ InputFill prepareInput(const RenderContext& ctx, QStringView name, pagegen::Inpu
     if (check.isEmpty())
         return {tag, sizedTag, row, valueText, {}, c.isInert(valueText)};
     const CompiledTemplates::CheckAttribute& attribute = c.checkAttribute(ctx.templates, check);
-    return {tag, sizedTag, row, valueText, attribute.text,
-            attribute.inert && c.isInert(valueText)};
+    return {tag, sizedTag, row, valueText, attribute.text, attribute.inert && c.isInert(valueText)};
 }
 
 void appendInput(const RenderContext& ctx, QString& out, QStringView name, const QString& inputType,
@@ -298,19 +297,12 @@ namespace {
 
 bool holdsBrace(QStringView text)
 {
-    // Four characters at a time: a lane equal to a brace becomes zero.
-    auto anyZeroLane = [](std::uint64_t w) {
-        return ((w - 0x0001000100010001ULL) & ~w & 0x8000800080008000ULL) != 0;
-    };
     const char16_t* chars = text.utf16();
     const qsizetype n = text.size();
     qsizetype i = 0;
-    for (; i + 4 <= n; i += 4) {
-        std::uint64_t word;
-        std::memcpy(&word, chars + i, sizeof word);
-        if (anyZeroLane(word ^ 0x007B007B007B007BULL) || anyZeroLane(word ^ 0x007D007D007D007DULL))
+    for (; i + 4 <= n; i += 4) // four characters at a time
+        if (pagegen::fourHold(chars + i, u'{') || pagegen::fourHold(chars + i, u'}'))
             return true;
-    }
     for (; i < n; ++i)
         if (chars[i] == u'{' || chars[i] == u'}')
             return true;

@@ -53,7 +53,6 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, boo
         for (qsizetype at = text.indexOf(p); at >= 0; at = text.indexOf(p, from)) {
             literal(text.mid(from, at - from));
             m_parts.push_back({QString(), 0});
-            ++m_valueParts;
             from = at + p.size();
         }
         literal(text.mid(from));
@@ -74,7 +73,6 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, boo
         if (close < 0 || (next >= 0 && next < close)) {
             m_parts.clear();
             m_literalSize = 0;
-            m_valueParts = 0;
             m_literalBrace = true;
             return; // an unclosed or nested brace: keep to the plain chain
         }
@@ -83,7 +81,6 @@ ReplaceChain::ReplaceChain(const QString& text, const QStringList& patterns, boo
         if (rule >= 0) {
             literal(text.mid(from, open - from));
             m_parts.push_back({QString(), rule});
-            ++m_valueParts;
             from = close + 1;
         } else {
             literal(text.mid(from, close + 1 - from));
@@ -126,7 +123,6 @@ ReplaceChain ReplaceChain::nest(const ReplaceChain& outer, int nested, const Rep
     auto add = [&chain](const Part& part, int shift) {
         if (part.rule >= 0) {
             chain.m_parts.push_back({QString(), part.rule + shift});
-            ++chain.m_valueParts;
             return;
         }
         chain.m_literalSize += part.literal.size();

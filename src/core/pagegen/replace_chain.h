@@ -53,7 +53,8 @@ public:
             appendTo(out, {value});
             return;
         }
-        QChar* to = pagegen::extend(out, m_literalSize + m_valueParts * value.size());
+        const auto uses = static_cast<qsizetype>(m_valueRules.size());
+        QChar* to = pagegen::extend(out, m_literalSize + uses * value.size());
         for (const Part& part : m_parts)
             to = pagegen::copyChars(to, part.rule < 0 ? QStringView(part.literal) : value);
     }
@@ -82,7 +83,6 @@ private:
     bool m_onePass = false;
     std::vector<Part> m_parts;
     qsizetype m_literalSize = 0;
-    qsizetype m_valueParts = 0; // parts filled with a value
     std::vector<int> m_valueRules; // their rules, in order: what the size depends on
     void indexValues();
     // A chain of one pattern that occurs once: the texts before and after it.

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QString>
-#include <algorithm>
 #include <QStringView>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -113,7 +113,8 @@ inline QStringView trimmedView(QStringView text)
 inline bool sameView(QStringView a, QStringView b)
 {
     return a.size() == b.size() &&
-           (a.isEmpty() || std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) == 0);
+           (a.isEmpty() ||
+            std::memcmp(a.data(), b.data(), static_cast<size_t>(a.size()) * sizeof(QChar)) == 0);
 }
 
 // Equality with a short literal, inline: the generator asks this of every field.
@@ -129,7 +130,18 @@ template <size_t N> inline bool sameText(QStringView text, const char16_t (&lite
 
 // The input types the generator tells apart, read once per field; Other for any other
 // text (blanks around a type make it Other, as the exact comparisons did).
-enum class InputKind { Other, Text, File, View, Radio, Hidden, Select, Checkbox, Password, Textarea };
+enum class InputKind {
+    Other,
+    Text,
+    File,
+    View,
+    Radio,
+    Hidden,
+    Select,
+    Checkbox,
+    Password,
+    Textarea
+};
 
 inline InputKind inputKind(QStringView type)
 {
@@ -155,6 +167,16 @@ inline InputKind inputKind(QStringView type)
     }
 }
 
+// Whether one of the four characters from `at` is `c`: the four read as one word, in
+// which a lane equal to `c` becomes zero.
+inline bool fourHold(const char16_t* at, char16_t c)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    word ^= 0x0001000100010001ULL * c;
+    return ((word - 0x0001000100010001ULL) & ~word & 0x8000800080008000ULL) != 0;
+}
+
 // Where the first "{" of the text is, or -1.
 inline qsizetype firstOpenBrace(QStringView text)
 {
@@ -164,12 +186,7 @@ inline qsizetype firstOpenBrace(QStringView text)
     if (n > 24)
         return text.indexOf(QLatin1Char('{'));
     const char16_t* chars = text.utf16();
-    auto hasBrace = [chars](qsizetype at) {
-        std::uint64_t word;
-        std::memcpy(&word, chars + at, sizeof word);
-        word ^= 0x007B007B007B007BULL; // a "{" becomes a zero lane
-        return ((word - 0x0001000100010001ULL) & ~word & 0x8000800080008000ULL) != 0;
-    };
+    auto hasBrace = [chars](qsizetype at) { return fourHold(chars + at, u'{'); };
     qsizetype i = 0;
     if (n >= 4) {
         // The last word overlaps the one before, so no character is left over.
