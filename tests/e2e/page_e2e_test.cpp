@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace {
 
 QString s(const char* text)
@@ -68,7 +70,13 @@ protected:
         if (!e2e::haveTool(s("php")) || !e2e::haveTool(s("curl")))
             GTEST_SKIP() << "php or curl missing";
         m_server = *server;
-        m_table = GetParam() == Kind::Direct ? s("e2e_items_direct") : s("e2e_items_odbc");
+        // A table per test case: ctest runs the cases side by side, and one case's
+        // set-up must not drop the table another case is posting to.
+        const bool inserting =
+            std::string_view(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                .starts_with("InsertAndUpdate");
+        m_table = s(inserting ? "e2e_items_" : "e2e_refusals_") +
+                  (GetParam() == Kind::Direct ? s("direct") : s("odbc"));
         m_db.connect(m_server.hostAndPort(), m_server.user, m_server.password);
         m_db.select_db(m_server.database);
         sql(s("SET NAMES utf8mb4"));

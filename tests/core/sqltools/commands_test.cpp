@@ -90,8 +90,12 @@ TEST(SqlScriptOnServer, EveryTestTableScriptRunsAndKeepsTheColumns)
     (void)admin.query(QStringLiteral("CREATE DATABASE IF NOT EXISTS ") + scratch);
     admin.select_db(scratch);
 
-    ASSERT_FALSE(s.state.lstTables.items.isEmpty());
-    const QStringList tables = s.state.lstTables.items;
+    // Only the fixture's tables: other tests add and drop tables of their own meanwhile.
+    const QStringList tables = {QStringLiteral("members"), QStringLiteral("order"),
+                                QString::fromUtf8("สินค้า"), QStringLiteral("empty_table"),
+                                QStringLiteral("all_types")};
+    for (const QString& table : tables)
+        ASSERT_TRUE(s.state.lstTables.items.contains(table)) << table.toStdString();
     for (const QString& table : tables) {
         SCOPED_TRACE(table.toStdString());
         s.state.option2 = CommandPhp::Direct; // so "order" is read in backquotes
