@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -153,6 +154,15 @@ protected:
         }
     }
 
+    // Exactly these options and buttons of the form are chosen.
+    static void expectChosen(const QByteArray& body, const std::vector<const char*>& chosen)
+    {
+        for (const char* tag : chosen)
+            EXPECT_TRUE(body.contains(tag)) << tag << " in\n" << body.toStdString();
+        EXPECT_EQ(body.count("<option selected") + body.count("<input checked"),
+                  static_cast<qsizetype>(chosen.size()));
+    }
+
     testsupport::MySqlServer m_server;
     CMysql m_db;
     QString m_table;
@@ -217,6 +227,11 @@ TEST_P(PageE2e, InsertAndUpdatePagesStoreExactlyWhatWasPosted)
     EXPECT_FALSE(body.contains("<script>alert(1)"));
     EXPECT_TRUE(body.contains("2023-03-04"));
     expectCleanPage(body);
+    // The stored choices are shown chosen, and only they, so that saving other changes
+    // does not overwrite them with the first option or an empty choice.
+    expectChosen(body, {"<option selected value=\"green\">", "<option selected value=\"2\">",
+                        "<input checked type=\"Radio\" name=\"size\" value=\"m\">",
+                        "<input checked type=\"Checkbox\" name=\"paid\" value=\"1\""});
     const QString newName = s("ชื่อใหม่ 'quoted' \\ <b>");
     body = e2e::httpPost(php.url(s("/update.php?id=") + id),
                          {s("id=") + id, s("name=") + newName, s("price=12.5"), s("note="),
@@ -225,6 +240,8 @@ TEST_P(PageE2e, InsertAndUpdatePagesStoreExactlyWhatWasPosted)
     EXPECT_TRUE(body.contains(s("บันทึกข้อมูลเรียบร้อยแล้ว").toUtf8())) << body.toStdString();
     EXPECT_TRUE(body.contains(htmlEscaped(newName).toUtf8()));
     expectCleanPage(body);
+    expectChosen(body, {"<option selected value=\"red\">", "<option selected value=\"1\">",
+                        "<input checked type=\"Radio\" name=\"size\" value=\"l\">"});
     const QStringList updated = row(s("id = ") + id);
     ASSERT_EQ(updated.size(), 11);
     EXPECT_EQ(updated[1], hexOf(newName));

@@ -8,6 +8,44 @@ set_error_handler(function ($level, $message) {
     return ($level === E_WARNING && strpos($message, "Undefined array key") === 0)
         || ($level === E_DEPRECATED && strpos($message, "Passing null to parameter") !== false);
 });
+// An update page shows the stored record's choices chosen: the select list's option,
+// the radio button and the check box whose value is the stored one. Otherwise saving
+// other changes would overwrite them with the first option or with no choice at all.
+function ostrafelChoose($html, $record)
+{
+    $stored = function ($name) use ($record) {
+        $name = html_entity_decode($name, ENT_QUOTES | ENT_HTML5, "UTF-8");
+        return isset($record[$name]) ? (string)$record[$name] : null;
+    };
+    $valueOf = function ($tag) {
+        return preg_match('/\svalue="([^"]*)"/i', $tag, $found)
+            ? html_entity_decode($found[1], ENT_QUOTES | ENT_HTML5, "UTF-8") : null;
+    };
+    $chosen = preg_replace_callback('/(<select\b[^>]*\sname="([^"]*)"[^>]*>)(.*?)(<\/select>)/is',
+        function ($select) use ($stored, $valueOf) {
+            $want = $stored($select[2]);
+            $done = $want === null;
+            $options = preg_replace_callback('/<option\b[^>]*>/i',
+                function ($option) use ($want, $valueOf, &$done) {
+                    if ($done || $valueOf($option[0]) !== $want) {
+                        return $option[0];
+                    }
+                    $done = true;
+                    return "<option selected" . substr($option[0], 7);
+                }, $select[3]);
+            return $options === null ? $select[0] : $select[1] . $options . $select[4];
+        }, $html);
+    $chosen = $chosen === null ? $html : $chosen;
+    $checked = preg_replace_callback('/<input\b[^>]*>/i', function ($input) use ($stored, $valueOf) {
+        if (!preg_match('/\stype="(?:radio|checkbox)"/i', $input[0])
+            || !preg_match('/\sname="([^"]*)"/i', $input[0], $name)
+            || $stored($name[1]) === null || $valueOf($input[0]) !== $stored($name[1])) {
+            return $input[0];
+        }
+        return "<input checked" . substr($input[0], 6);
+    }, $chosen);
+    return $checked === null ? $chosen : $checked;
+}
 $dbDsn = <<<'OSTRAFEL_VALUE'
 db.example
 OSTRAFEL_VALUE;
@@ -185,12 +223,20 @@ function ostrafelRefill(form, values) {
         return;
     }
     Array.prototype.forEach.call(form.elements, function (field) {
-        if (!field.name || !Object.prototype.hasOwnProperty.call(values, field.name)) {
+        if (!field.name || !Object.prototype.hasOwnProperty.call(values, field.name)
+            || values[field.name] === null) {
             return;
         }
         var value = String(values[field.name]);
         if (field.type === "checkbox" || field.type === "radio") {
             field.checked = field.value === value;
+        } else if (field.tagName === "SELECT") {
+            // A value that is not among the options leaves the list as it was.
+            Array.prototype.forEach.call(field.options, function (option) {
+                if (option.value === value) {
+                    option.selected = true;
+                }
+            });
         } else if (["file", "password", "submit", "reset", "button"].indexOf(field.type) < 0) {
             field.value = value;
         }
@@ -228,6 +274,7 @@ if ($recordSet === false) {
 }
 ?>
 <!-- ฟอร์มรับข้อมูล -->
+<?php if ($pageKind === "UPDATE") { ob_start(); } ?>
 <form name="frmOstrafel" method="post" action="" enctype="multipart/form-data" onsubmit="return ostrafelCheckForm(this);">
 <table class="ostrafel-form">
 <tr>
@@ -287,6 +334,17 @@ while ($recordSet1 && odbc_fetch_row($recordSet1))
 </tr>
 </table>
 </form>
+<?php if ($pageKind === "UPDATE") { echo ostrafelChoose(ob_get_clean(), $_SERVER["REQUEST_METHOD"] === "POST" && $pageError !== "" ? array() : (function ($rs) {
+    $record = array();
+    $count = $rs ? odbc_num_fields($rs) : 0;
+    for ($i = 1; $i <= $count; $i++) {
+        $value = @odbc_result($rs, $i);
+        if ($value !== false) {
+            $record[odbc_field_name($rs, $i)] = $value;
+        }
+    }
+    return $record;
+})(isset($recordSet) ? $recordSet : null)); } ?>
 <?php if ($_SERVER["REQUEST_METHOD"] === "POST" && $pageError !== "") { ?>
 <script>
 ostrafelRefill(document.forms["frmOstrafel"], <?php echo json_encode($_POST, JSON_HEX_TAG | JSON_HEX_AMP | JSON_HEX_APOS | JSON_HEX_QUOT | JSON_INVALID_UTF8_SUBSTITUTE) ?: "{}"; ?>);
