@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -73,11 +72,9 @@ protected:
         m_server = *server;
         // A table per test case: ctest runs the cases side by side, and one case's
         // set-up must not drop the table another case is posting to.
-        const bool inserting =
-            std::string_view(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                .starts_with("InsertAndUpdate");
-        m_table = s(inserting ? "e2e_items_" : "e2e_refusals_") +
-                  (GetParam() == Kind::Direct ? s("direct") : s("odbc"));
+        // Named after the case ("Name/Param" becomes e2e_Name_Param).
+        m_table = s("e2e_") + s(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                  .replace(QLatin1Char('/'), QLatin1Char('_'));
         m_db.connect(m_server.hostAndPort(), m_server.user, m_server.password);
         m_db.select_db(m_server.database);
         sql(s("SET NAMES utf8mb4"));

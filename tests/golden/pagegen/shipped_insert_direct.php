@@ -38,11 +38,12 @@ function ostrafelChoose($html, $record)
     $chosen = $chosen === null ? $html : $chosen;
     $checked = preg_replace_callback('/<input\b[^>]*>/i', function ($input) use ($stored, $valueOf) {
         if (!preg_match('/\stype="(?:radio|checkbox)"/i', $input[0])
-            || !preg_match('/\sname="([^"]*)"/i', $input[0], $name)
-            || $stored($name[1]) === null || $valueOf($input[0]) !== $stored($name[1])) {
+            || !preg_match('/\sname="([^"]*)"/i', $input[0], $name)) {
             return $input[0];
         }
-        return "<input checked" . substr($input[0], 6);
+        $want = $stored($name[1]);
+        return $want !== null && $valueOf($input[0]) === $want
+            ? "<input checked" . substr($input[0], 6) : $input[0];
     }, $chosen);
     return $checked === null ? $chosen : $checked;
 }
